@@ -1,0 +1,9 @@
+#include "platform/registry/Registry.h"
+
+namespace Rix {
+namespace {
+
+const Fenwa::ModuleRegistration registration("ShowIpRouteFecProtocolSummaryCliHelper", {});
+
+}  // namespace
+}  // namespace Rix

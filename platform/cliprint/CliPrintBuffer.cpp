@@ -1,0 +1,115 @@
+#include "platform/cliprint/CliPrintBuffer.h"
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <system_error>
+
+#include "platform/cliprint/Interrupt.h"
+
+namespace cliprint {
+namespace {
+
+// A signal need not reach the waiting thread, so a wait looks at the interrupt flag this often.
+constexpr int interruptPollMilliseconds = 50;
+
+// Whether a write to `fd` can wait for a reader.
+bool mayBlock(int fd) {
+  struct stat status {};
+  return fstat(fd, &status) == 0 &&
+         (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) || isatty(fd) != 0);
+}
+
+[[noreturn]] void throwWriteError() {
+  throw std::system_error(errno, std::generic_category(), "cannot write the output");
+}
+
+// Keeps a reader that has gone from killing the host: the write fails with EPIPE, and the SIGPIPE
+// it raises is swallowed. The host's own signal handling is left as it is.
+class SigpipeGuard {
+public:
+  SigpipeGuard() {
+    sigemptyset(&sigpipe_);
+    sigaddset(&sigpipe_, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &sigpipe_, &hostMask_);
+  }
+
+  ~SigpipeGuard() {
+    if (sigismember(&hostMask_, SIGPIPE) != 0) return;
+    const timespec noWait{};
+    sigtimedwait(&sigpipe_, nullptr, &noWait);
+    pthread_sigmask(SIG_SETMASK, &hostMask_, nullptr);
+  }
+
+private:
+  sigset_t sigpipe_{};
+  sigset_t hostMask_{};
+};
+
+}  // namespace
+
+CliPrintBuffer::CliPrintBuffer(int fd, std::size_t size)
+    : fd_(fd), size_(std::max<std::size_t>(size, 1)), mayBlock_(mayBlock(fd)) {
+  constexpr std::size_t roomForOneFragment = 4096;
+  pending_.reserve(size_ + roomForOneFragment);
+}
+
+CliPrintBuffer::~CliPrintBuffer() {
+  try {
+    drain();
+  } catch (const std::system_error&) {
+    // Output is left here only when the operation is already failing.
+  }
+}
+
+std::size_t CliPrintBuffer::appendFormatted(fmt::string_view format, fmt::format_args args) {
+  const std::size_t before = pending_.size();
+  fmt::vformat_to(fmt::appender(pending_), format, args);
+  return pending_.size() - before;
+}
+
+void CliPrintBuffer::flush() {
+  throwIfInterrupted();
+  if (!drain()) throw SigIntException();
+}
+
+bool CliPrintBuffer::drain() {
+  if (pending_.size() == 0) return true;
+  const SigpipeGuard guard;
+  std::string_view rest(pending_.data(), pending_.size());
+  // Emptied first, which keeps the bytes in place: after a failed write nothing is sent twice.
+  pending_.clear();
+  while (!rest.empty()) {
+    if (mayBlock_ && !waitUntilWritable()) return false;
+    rest.remove_prefix(writeSome(rest));
+  }
+  return true;
+}
+
+bool CliPrintBuffer::waitUntilWritable() const {
+  for (;;) {
+    const bool lastTry = interrupted();
+    pollfd request{.fd = fd_, .events = POLLOUT};
+    const int ready = poll(&request, 1, lastTry ? 0 : interruptPollMilliseconds);
+    if (ready > 0) return true;  // also on an error, which the write then reports
+    if (ready < 0 && errno != EINTR) throwWriteError();
+    if (lastTry) return false;
+  }
+}
+
+std::size_t CliPrintBuffer::writeSome(std::string_view bytes) const {
+  // A descriptor that polls writable takes PIPE_BUF bytes without blocking.
+  const std::size_t count =
+      mayBlock_ ? std::min<std::size_t>(bytes.size(), PIPE_BUF) : bytes.size();
+  const ssize_t written = write(fd_, bytes.data(), count);
+  if (written >= 0) return static_cast<std::size_t>(written);
+  if (errno != EINTR && errno != EAGAIN) throwWriteError();
+  return 0;
+}
+
+}  // namespace cliprint

@@ -1,0 +1,81 @@
+#pragma once
+
+// Fixtures for what is global to the process.
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "platform/base/Trace.h"
+#include "platform/base/Trasko.h"
+#include "platform/cliprint/Interrupt.h"
+
+namespace test {
+
+// Runs `body` in a new process, where no feature toggle has been read yet. It must be the first
+// thing that its test does.
+inline void inFreshProcess(const std::function<void()>& body) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto runAndExit = [&] {
+    body();
+    const testing::TestResult& result =
+        *testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int i = 0; i < result.total_part_count(); ++i) {
+      const testing::TestPartResult& part = result.GetTestPartResult(i);
+      std::fprintf(stderr, "line %d: %s\n", part.line_number(), part.message());
+    }
+    std::_Exit(result.Failed() ? EXIT_FAILURE : EXIT_SUCCESS);
+  };
+  EXPECT_EXIT(runAndExit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+// Matches a callable that raises an `E` with `text` in its message.
+template <class E>
+auto raises(const std::string& text = "") {
+  return testing::ThrowsMessage<E>(testing::HasSubstr(text));
+}
+
+// Collects the library's trace records of one level for as long as it lives.
+class TraceCapture {
+public:
+  explicit TraceCapture(unsigned level) {
+    Kel::traceLevelsIs(category, static_cast<U16>(1U << level));
+    Kel::traceSinkIs([this](const Kel::TraceRecord& record) {
+      records.push_back(record);
+      texts.push_back(record.text);
+    });
+  }
+  ~TraceCapture() {
+    Kel::traceLevelsIs(category, 0);
+    Kel::traceSinkIs({});
+  }
+
+  std::vector<Kel::TraceRecord> records;
+  std::vector<std::string> texts;
+
+private:
+  static constexpr std::string_view category = "Rix::CliSupport";
+};
+
+// Keeps the ring-buffer trace open for as long as it lives.
+struct TraskoCapture {
+  explicit TraskoCapture(std::size_t capacity = 1000) { Trasko::open(capacity); }
+  ~TraskoCapture() { Trasko::close(); }
+
+  std::vector<std::string> texts() const {
+    std::vector<std::string> texts;
+    for (const Trasko::Record& record : Trasko::records()) texts.push_back(record.text);
+    return texts;
+  }
+};
+
+// Clears the interrupt flag when the test ends.
+struct InterruptReset {
+  ~InterruptReset() { cliprint::resetInterrupted(); }
+};
+
+}  // namespace test
