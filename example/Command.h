@@ -52,8 +52,11 @@ private:
   std::size_t next_ = 0;
 };
 
+class Router;
+
 // What a command works on, and where its output goes.
 struct Context {
+  const Router* router = nullptr;
   U32 fd = 1;
   cliprint::OutputFormat format = cliprint::OutputFormat::text;
 

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "example/Command.h"
+#include "example/SampleRouter.h"
 #include "platform/base/Lock.h"
 #include "platform/registry/Registry.h"
 
@@ -31,7 +32,11 @@ bool showModules(const Context& context, Words& arguments) {
 }
 
 std::vector<Command> allCommands() {
-  std::vector<Command> commands{{"show modules", "", {""}, showModules}};
+  const std::vector<Command> groups[] = {
+      {{"show modules", "", {""}, showModules}},
+  };
+  std::vector<Command> commands;
+  for (const auto& group : groups) commands.insert(commands.end(), group.begin(), group.end());
   return commands;
 }
 
@@ -96,6 +101,8 @@ bool run(Words words) {
 
   loadLibrary();
   const std::lock_guard activity(Kel::activityLock());
+  const Router router = sampleRouter();
+  context.router = &router;
   if (!words.atEnd()) return runCommand(context, words);
   runTour(context);
   return true;

@@ -64,7 +64,7 @@ std::optional<typename Map::mapped_type> get(const Map& map, const typename Map:
 // Inserts or replaces. A map of entities holds no null pointer: storing one removes the key.
 template <class Map>
 void store(Map& map, const typename Map::key_type& key, typename Map::mapped_type value) {
-  if constexpr (Fenwa::isPtr<typename Map::mapped_type>) {
+  if constexpr (Fenwa::EntityPtr<typename Map::mapped_type>) {
     if (!value) {
       map.erase(key);
       return;

@@ -29,9 +29,7 @@ template <class T>
 using Ptr = boost::intrusive_ptr<T>;
 
 template <class T>
-inline constexpr bool isPtr = false;
-template <class T>
-inline constexpr bool isPtr<Ptr<T>> = true;
+concept EntityPtr = std::derived_from<T, Ptr<typename T::element_type>>;
 
 template <class T, class... Args>
 Ptr<T> make(Args&&... args) {

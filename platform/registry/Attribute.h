@@ -156,13 +156,13 @@ namespace Kel::Impl {
 
 template <class KeyOf, class Value>
 auto keyOfMember(KeyOf keyOf, const Value& value, std::string_view collection) {
-  if constexpr (Fenwa::isPtr<Value>) required(value, collection);
+  if constexpr (Fenwa::EntityPtr<Value>) required(value, collection);
   return std::invoke(keyOf, value);
 }
 
 template <class Set>
 void addMember(Set& set, const typename Set::key_type& member, std::string_view collection) {
-  if constexpr (Fenwa::isPtr<typename Set::key_type>) required(member, collection);
+  if constexpr (Fenwa::EntityPtr<typename Set::key_type>) required(member, collection);
   set.insert(member);
 }
 

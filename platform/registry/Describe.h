@@ -183,7 +183,7 @@ private:
   // An entity has no text: it is written as a mere mark, and only "null" reads back.
   template <class V>
   static void addTextForm(AttributeData& data, V T::*member) {
-    if constexpr (isPtr<V>) {
+    if constexpr (EntityPtr<V>) {
       data.toText = [member](const void* self) -> String {
         return static_cast<const T*>(self)->*member ? "entity" : "null";
       };

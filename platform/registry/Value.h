@@ -103,7 +103,7 @@ String typeName() {
     return (std::is_signed_v<T> ? "S" : "U") + std::to_string(8 * sizeof(T));
   } else if constexpr (std::convertible_to<T, std::string_view>) {
     return "string";
-  } else if constexpr (isPtr<T>) {
+  } else if constexpr (EntityPtr<T>) {
     return typeName<std::remove_const_t<typename T::element_type>>();
   } else if constexpr (isOptional<T>) {
     return typeName<typename T::value_type>();
@@ -144,7 +144,7 @@ Value::Value(const T& value) {
     *this = name.empty() ? Value(Kel::enumValue(value)) : Value(name);
   } else if constexpr (isOptional<T>) {
     if (value) *this = Value(*value);
-  } else if constexpr (isPtr<T>) {
+  } else if constexpr (EntityPtr<T>) {
     const Node* node = value.get();
     if (node) held_ = Object{const_cast<Node*>(node), std::is_const_v<typename T::element_type>};
   } else {
@@ -162,7 +162,7 @@ T Value::as() const {
     return asNumber<T>();
   } else if constexpr (isOptional<T>) {
     return isNull() ? T() : T(as<typename T::value_type>());
-  } else if constexpr (isPtr<T>) {
+  } else if constexpr (EntityPtr<T>) {
     return asEntity<typename T::element_type>();
   } else {
     return asValue<T>();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <limits>
+
+#include "platform/base/Node.h"
+#include "platform/base/Types.h"
+
+namespace Routing::Hardware {
+
+// What the forwarding hardware can do, for one address family.
+struct StatusGen : Fenwa::Node {
+  // Either flag makes the route cache part of the route table.
+  bool routeCacheEnabled = false;
+  bool routeCacheFallbackEnabled = false;
+
+  // With more than one, a VXLAN next hop shows which it uses.
+  U8 maxVxlanInterfaces = 1;
+
+  // The most that the weights of a FEC's entries may add up to.
+  U32 maxUcmpWeight = std::numeric_limits<U32>::max();
+};
+
+struct Status : StatusGen {};
+
+}  // namespace Routing::Hardware
+
+namespace Routing6::Hardware {
+
+struct Status : Routing::Hardware::StatusGen {};
+
+}  // namespace Routing6::Hardware

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/base/Node.h"
+
+namespace Tunnel::CliSupport {
+
+struct CachedIpTunnelInfo {};
+struct CachedTunVia {};
+
+}  // namespace Tunnel::CliSupport
