@@ -2,6 +2,7 @@
 
 #include "platform/base/Bounded.h"
 #include "platform/net/IntfId.h"
+#include "platform/net/TunnelId.h"
 
 namespace Kyto::Fib {
 
@@ -56,6 +57,13 @@ public:
   }
   static constexpr FecId convertUsedByTunnelToOriginal(FecId id) {
     return id.isUsedByTunnel() ? fecIdToNewAdjType(AdjType::fibGenAdj, id) : id;
+  }
+
+  // The tunnel that an SR-TE policy FEC stands for.
+  static constexpr Tunnel::TunnelTable::TunnelId fecIdToTunnelId(FecId id) {
+    constexpr U64 tunnelIndexMask = (U64{1} << Lanx::IntfId::tunnelIndexBits) - 1;
+    return Tunnel::TunnelTable::TunnelId::convertToTunnelValue(
+        Tunnel::TunnelTable::TunnelType::srTePolicyTunnel, id.index() & tunnelIndexMask);
   }
 
   // The interface id of a via that leads into a next-level FEC; no FEC is the unset id.

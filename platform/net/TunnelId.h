@@ -28,6 +28,9 @@ enum class TunnelType : U8 {
   isisSrv6IgpTunnel = 31,
 };
 
+// The `typeCliStr()` of the tunnels that the via lines announce as an IP-in-IP encapsulation.
+inline constexpr std::string_view ipInIpTypeCliStr = "IP-in-IP";
+
 struct TunnelIdLimits {
   using Rep = U64;
   static constexpr std::string_view typeName = "Tunnel::TunnelTable::TunnelId";
@@ -47,10 +50,33 @@ public:
     return TunnelId(U64{Kel::enumValue(type)} << typeShift | index);
   }
 
+  // The id of a tunnel of one of the types that carry an algorithm.
+  static constexpr TunnelId convertToTunnelValue(TunnelType type, U64 index, U8 algorithm) {
+    if (index >> algorithmShift != 0) throw Fenwa::RangeException(TunnelIdLimits::message);
+    return convertToTunnelValue(type, U64{algorithm} << algorithmShift | index);
+  }
+
   constexpr TunnelType tunnelType() const { return static_cast<TunnelType>(value() >> typeShift); }
 
+  // The type as an operator reads it: "LDP", "IS-IS SR".
+  std::string_view typeCliStr() const;
+
+  // The number by which an operator knows the tunnel among those of its type.
+  constexpr U64 tunnelIndex() const {
+    return value() & ((U64{1} << (hasAlgorithm() ? algorithmShift : familyShift)) - 1);
+  }
+
+  constexpr bool hasAlgorithm() const {
+    return tunnelType() == TunnelType::isisFlexAlgoTunnel ||
+           tunnelType() == TunnelType::isisSrv6IgpTunnel;
+  }
+  constexpr U8 extractFlexAlgoId() const { return static_cast<U8>(value() >> algorithmShift); }
+
 private:
+  // Below the type lie one bit for the address family and, where there is one, the algorithm.
   static constexpr unsigned typeShift = Lanx::IntfId::tunnelIndexBits;
+  static constexpr unsigned familyShift = typeShift - 1;
+  static constexpr unsigned algorithmShift = familyShift - 8;
 };
 
 }  // namespace Tunnel::TunnelTable

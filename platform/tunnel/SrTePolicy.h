@@ -1,8 +1,14 @@
 #pragma once
 
 #include "platform/base/Bounded.h"
+#include "platform/base/Collections.h"
 #include "platform/base/Node.h"
+#include "platform/net/FecId.h"
 #include "platform/net/IpAddr.h"
+#include "platform/net/Qos.h"
+#include "platform/routing/Vrf.h"
+#include "platform/tables/Table.h"
+#include "platform/tunnel/ProtocolTunnelTables.h"
 
 namespace SrTePolicy {
 
@@ -25,7 +31,36 @@ struct WeightLimits {
 // A segment list's share of its policy's traffic.
 using Weight = Kel::Bounded<WeightLimits>;
 
-struct PolicyStatus : Fenwa::Node {};
-struct CbfFecOverrideMap : Fenwa::Node {};
+struct FecIdToPolicyKey {
+  Kyto::Fib::FecId fecId;
+  PolicyKey policyKey;
+
+  Kyto::Fib::FecId key() const { return fecId; }
+};
+
+// Which policy each policy FEC forwards into.
+struct PolicyStatus : Fenwa::Node {
+  Kyto::Table<Kyto::Fib::FecId, FecIdToPolicyKey> fecIdToPolicyKey;
+};
+
+// Classes of traffic that leave by the FEC `overrideFecId` instead of a route's own.
+struct OverrideClassList {
+  Kyto::Fib::FecId overrideFecId;
+  Kel::OrderedSet<Lanx::DscpValue> dscpList;
+  Kel::OrderedSet<Qos::TrafficClass> tcList;
+  Kel::OrderedSet<Tunnel::TunnelTable::ColoredTunnelEndpoint> overrideCtepList;
+  // With a VRF, the VRF selection policies give the classes instead of the two lists.
+  Vrf::VrfIdMap::VrfId vrfId;
+};
+
+struct OverridePolicyEntry {
+  // By override FEC.
+  Kel::OrderedMap<Kyto::Fib::FecId, OverrideClassList> classList;
+};
+
+// The class-based-forwarding overrides of each FEC that has any.
+struct CbfFecOverrideMap : Fenwa::Node {
+  Kel::HashMap<Kyto::Fib::FecId, OverridePolicyEntry> entry;
+};
 
 }  // namespace SrTePolicy
