@@ -1,9 +1,34 @@
+#include "CliSupport/core/ProtocolCodeWordHelper.h"
+#include "CliSupport/core/RouteSorter.h"
 #include "platform/registry/Registry.h"
 
 namespace Rix {
 namespace {
 
-const Fenwa::ModuleRegistration registration("CliSupport", {});
+// clang-format off
+const Fenwa::ModuleRegistration registration("CliSupport", {
+    &PolicyInfo::describe(),
+    &PolicyInfoSet::describe(),
+    &CachedNhgVia::describe(),
+    &CachedFallbackVia::describe(),
+    &CachedVia::describe(),
+    &CachedFec::describe(),
+    &RouteFilterBase::describe(),
+    &RouteFilterIp::describe(),
+    &RouteFilterVtep::describe(),
+    &RouteFilterIntf::describe(),
+    &RouteFilterNextHopGroup::describe(),
+    &RibBypassConfigSource::describe(),
+    &RibBypassConfig::describe(),
+    &RouteFilterColl::describe(),
+    &RouteSorterBase::describe(),
+    &RouteSorter::describe(),
+    &Route6Sorter::describe(),
+    &ProtocolCodeWordHelper::RouteTypes::describe(),
+    &ProtocolCodeWordHelper::Route6Types::describe(),
+    &ProtocolCodeWordHelper::describe(),
+});
+// clang-format on
 
 }  // namespace
 }  // namespace Rix

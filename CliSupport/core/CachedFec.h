@@ -1,0 +1,72 @@
+#pragma once
+
+#include "CliSupport/core/CachedVia.h"
+#include "CliSupport/core/PolicyInfo.h"
+#include "platform/tunnel/CachedTunVia.h"
+#include "platform/tunnel/EvpnVxlanTunnelTable.h"
+
+namespace Rix {
+
+// Resolution and printing go at most this deep into FECs and tunnels that lead into one another.
+inline constexpr unsigned maxNestingDepth = 16;
+
+// The display-side copy of one FEC, shared by all of a sorter's routes that use it. The snapshot
+// fills the via set; the maps, keyed by display position, are mostly filled by the first route
+// that is printed.
+class CachedFec : public Fenwa::Node {
+  KEL_ENTITY(CachedFec);
+  explicit CachedFec(FecId fecId) : fecId_(fecId) {}
+
+  template <class Value>
+  using ByPosition = Kel::SmallMap<U16, Value>;
+
+  // The number of positions to print; 0 until the maps are filled.
+  KEL_STATE(numEntries, S32);
+  KEL_INPUT(fecId, FecId);
+  KEL_SET(via, Kel::OrderedSet<CachedVia>);
+  KEL_MAP(viaTypeString, ByPosition<Fenwa::String>);
+  KEL_MAP(nexthopAddr, ByPosition<Fenwa::String>);
+  KEL_MAP(interface, ByPosition<Fenwa::String>);
+  KEL_MAP(vrfId, ByPosition<VrfId>);
+  KEL_MAP(vrfName, ByPosition<L3::VrfName>);
+  KEL_MAP(interfaceDescription, ByPosition<Fenwa::String>);
+  KEL_MAP(label, ByPosition<Lanx::MplsLabel>);
+  KEL_MAP(viaWeight, Kel::SmallMap<U32, Fenwa::String>);
+  KEL_MAP(viaForwardingAction, ByPosition<ForwardingAction>);
+  KEL_MAP(viaEvpnEntry, ByPosition<Tunnel::TunnelTable::EvpnVxlanTunnelEntry>);
+  KEL_MAP(viaLabelStack, ByPosition<Lanx::UnboundedMplsLabelOperation>);
+  KEL_SET(hostToCpu, Kel::OrderedSet<U16>);
+  KEL_MAP(tunVia, ByPosition<Tunnel::CliSupport::CachedTunVia>);
+  KEL_MAP(tunViaPolicyInfoSet, ByPosition<PolicyInfoSet>);
+  KEL_MAP(tunViaBackupVia, ByPosition<Tunnel::CliSupport::CachedTunVia>);
+  KEL_MAP(ipEncapTunInfo, ByPosition<Tunnel::CliSupport::CachedIpTunnelInfo>);
+  KEL_MAP(nhgVia, ByPosition<CachedNhgVia>);
+  KEL_MAP(nhgName, ByPosition<Fenwa::String>);
+  KEL_MAP(fallbackVia, ByPosition<CachedFallbackVia>);
+  KEL_STATE(backupViaIndex, U32);
+  // The sum of the primary vias' weights.
+  KEL_STATE(weight, U32);
+  KEL_STATE(hasBackup, bool);
+  // Whether a via leads into a next-level FEC, and whether the chain below loops back.
+  KEL_STATE(isHfec, bool);
+  KEL_STATE(loopingHfec, bool);
+  KEL_STATE(ucmpEligible, bool);
+
+  U32 nPrimaryVias() const { return hasBackup_ ? backupViaIndex_ : static_cast<U32>(via_.size()); }
+
+  // Files each via's weight, and with `withActions` its forwarding action, under the position that
+  // the via has now.
+  void indexVias(bool withActions);
+  // The same after the via set has changed, for the maps that were filed before.
+  void reindexVias() { indexVias(!viaForwardingAction_.empty()); }
+};
+
+Fenwa::Ptr<CachedFec> cachedFecFactory(FecId fecId);
+
+// Whether the first via is a nexthop group. False for null.
+bool isNexthopGroupFec(const CachedFec* fec);
+
+// Whether the FEC does nothing but decapsulate. False for null.
+bool isGribiDecapOnlyFec(const CachedFec* fec);
+
+}  // namespace Rix

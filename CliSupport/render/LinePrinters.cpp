@@ -1,0 +1,36 @@
+#include "CliSupport/render/LinePrinters.h"
+
+#include "CliSupport/core/CachedFec.h"
+
+namespace Rix {
+
+void printEgressVrf(RendererV2& out, const L3::VrfName& vrfName) {
+  out.addAttributes(" (egress VRF {})", attr("egressVrf", vrfName));
+}
+
+void printSourceVrf(RendererV2& out, const L3::VrfName& vrfName) {
+  out.addFrills(" ({}", vrfName.stringValue() == multipleSourceVrfsName ? "" : "source VRF ");
+  out.addAttributes("{})", attr("srcVrf", vrfName));
+}
+
+void printVxlanEntry(RendererV2& out, const Lanx::IpGenAddr& vtepAddr, U32 vni,
+                     Lanx::EthAddr routerMac, Lanx::IntfId localIntf) {
+  out.addAttributes(" VTEP {} VNI {} router-mac {}", attr("vtepAddr", vtepAddr), attr("vni", vni),
+                    attr("routerMac", routerMac));
+  if (localIntf) out.addAttributes(" local-interface {}", attr("localInterface", localIntf));
+}
+
+void maybeAddRoutePriorityAndLoopStatus(RendererV2& out, Routing::RoutePriority priority,
+                                        const CachedFec* fec, bool detail) {
+  if (!detail) return;
+  const bool hasPriority = priority != Routing::RoutePriority::undefined;
+  if (hasPriority) {
+    out.addAttributes(
+        " {}",
+        attr("routePriority", Routing::toStrep(priority)).shownAs(Routing::toStrepShort(priority)));
+  }
+  if (fec && fec->loopingHfec())
+    out.addAttributes("{}", attr("loopingRoute", true).shownAs(hasPriority ? ", LR" : " LR"));
+}
+
+}  // namespace Rix

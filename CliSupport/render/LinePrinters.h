@@ -1,0 +1,37 @@
+#pragma once
+
+// Fragments that several route and via lines share. Each begins with its own separator, and adds
+// its members to the open JSON object.
+
+#include <string_view>
+
+#include "CliSupport/core/RenderCommand.h"
+#include "platform/net/EthAddr.h"
+#include "platform/net/IntfId.h"
+#include "platform/net/IpAddr.h"
+#include "platform/routing/RouteType.h"
+#include "platform/routing/Vrf.h"
+
+namespace Rix {
+
+class CachedFec;
+
+inline constexpr std::string_view multipleSourceVrfsName = "multiple source VRFs";
+
+void printEgressVrf(RendererV2& out, const L3::VrfName& vrfName);
+void printSourceVrf(RendererV2& out, const L3::VrfName& vrfName);
+
+// The interface if it is to be shown, else the unset id.
+inline Lanx::IntfId maybeGetVxlanLocalIntf(Lanx::IntfId intfId, bool show) {
+  return show ? intfId : Lanx::IntfId();
+}
+
+// An unset `localIntf` is left out.
+void printVxlanEntry(RendererV2& out, const Lanx::IpGenAddr& vtepAddr, U32 vni,
+                     Lanx::EthAddr routerMac, Lanx::IntfId localIntf);
+
+// With `detail`, the codes for the route's priority and for a FEC, which may be null, that loops.
+void maybeAddRoutePriorityAndLoopStatus(RendererV2& out, Routing::RoutePriority priority,
+                                        const CachedFec* fec, bool detail);
+
+}  // namespace Rix
