@@ -1,5 +1,6 @@
 #include "CliSupport/core/ProtocolCodeWordHelper.h"
 #include "CliSupport/core/RouteSorter.h"
+#include "CliSupport/tunnel/CbfInfo.h"
 #include "platform/registry/Registry.h"
 
 namespace Rix {
@@ -9,6 +10,11 @@ namespace {
 const Fenwa::ModuleRegistration registration("CliSupport", {
     &PolicyInfo::describe(),
     &PolicyInfoSet::describe(),
+    &ColoredTepInfo::describe(),
+    &ColoredTepInfoSet::describe(),
+    &CbfInfo::describe(),
+    &CbfInfoSet::describe(),
+    &CbfOverrideInfo::describe(),
     &CachedNhgVia::describe(),
     &CachedFallbackVia::describe(),
     &CachedVia::describe(),

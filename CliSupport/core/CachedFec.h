@@ -8,7 +8,7 @@
 namespace Rix {
 
 // Resolution and printing go at most this deep into FECs and tunnels that lead into one another.
-inline constexpr unsigned maxNestingDepth = 16;
+using Tunnel::CliSupport::maxNestingDepth;
 
 // The display-side copy of one FEC, shared by all of a sorter's routes that use it. The snapshot
 // fills the via set; the maps, keyed by display position, are mostly filled by the first route

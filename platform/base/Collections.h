@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 #include <boost/container/flat_map.hpp>
@@ -34,6 +35,12 @@ template <class T>
 const T& defaultValue() {
   static const T value{};
   return value;
+}
+
+// What an optional input reads as: the entity, or an empty one. Never make a `Ptr` of the result.
+template <class T>
+const T& orEmpty(const Fenwa::Ptr<T>& entity) {
+  return entity ? *entity : defaultValue<std::remove_const_t<T>>();
 }
 
 // The value under `key`, or null.

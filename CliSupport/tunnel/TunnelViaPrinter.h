@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CliSupport/tunnel/TunnelPrinting.h"
+#include "platform/tunnel/CachedTunVia.h"
+
+namespace Rix {
+
+class PolicyInfoSet;
+
+// One of the two records of a tunnel via. The references may point into a FEC's per-via maps: the
+// printers take copies before they do anything that can write those. The caller's own references
+// into such maps do not outlast the call.
+struct TunnelVias {
+  const Tunnel::CliSupport::CachedTunVia& record;
+  // If there are any, they are printed instead of the record's vias. Empty for a backup record.
+  const PolicyInfoSet& policies;
+  bool isBackup = false;
+  Lanx::IpGenPrefix prefix;
+  // Of the via line that these stand under.
+  unsigned indent = 0;
+};
+
+// Print a tunnel's next hops, each on a new line, in the IPv4 or the IPv6 layout. In JSON they are
+// the list "vias" or "tunViaBackupVias" of the open object, even if it is empty. `nesting` is that
+// of the via line.
+void printFormatTunVia4(const TunnelPrinting& printing, const TunnelVias& vias,
+                        const Nesting& nesting);
+void printFormatTunVia6(const TunnelPrinting& printing, const TunnelVias& vias,
+                        const Nesting& nesting);
+
+}  // namespace Rix
