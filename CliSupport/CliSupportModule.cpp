@@ -1,5 +1,6 @@
 #include "CliSupport/core/ProtocolCodeWordHelper.h"
 #include "CliSupport/core/RouteSorter.h"
+#include "CliSupport/summary/RouteSummary.h"
 #include "CliSupport/tunnel/CbfInfo.h"
 #include "platform/registry/Registry.h"
 
@@ -27,6 +28,8 @@ const Fenwa::ModuleRegistration registration("CliSupport", {
     &RibBypassConfigSource::describe(),
     &RibBypassConfig::describe(),
     &RouteFilterColl::describe(),
+    &RouteSummary::describe(),
+    &Route6Summary::describe(),
     &RouteSorterBase::describe(),
     &RouteSorter::describe(),
     &Route6Sorter::describe(),

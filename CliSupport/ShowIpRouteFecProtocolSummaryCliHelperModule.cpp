@@ -1,9 +1,16 @@
+#include "CliSupport/summary/FecProtocolSummary.h"
 #include "platform/registry/Registry.h"
 
 namespace Rix {
 namespace {
 
-const Fenwa::ModuleRegistration registration("ShowIpRouteFecProtocolSummaryCliHelper", {});
+// clang-format off
+const Fenwa::ModuleRegistration registration("ShowIpRouteFecProtocolSummaryCliHelper", {
+    &FecProtocolSummaryEntry::describe(),
+    &FecProtocolSummaryTable::describe(),
+    &ShowFecProtocolSummaryCliHelper::describe(),
+});
+// clang-format on
 
 }  // namespace
 }  // namespace Rix
