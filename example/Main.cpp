@@ -9,6 +9,7 @@
 
 #include "example/Command.h"
 #include "example/SampleRouter.h"
+#include "example/SummaryCommands.h"
 #include "platform/base/Lock.h"
 #include "platform/registry/Registry.h"
 
@@ -33,6 +34,7 @@ bool showModules(const Context& context, Words& arguments) {
 
 std::vector<Command> allCommands() {
   const std::vector<Command> groups[] = {
+      summaryCommands(),
       {{"show modules", "", {""}, showModules}},
   };
   std::vector<Command> commands;

@@ -3,12 +3,36 @@
 #include <cerrno>
 
 #include "platform/registry/Registry.h"
+#include "platform/routing/FecIdHelper.h"
 
 namespace demo {
 namespace {
 
 bool isIpv6(std::string_view text) {
   return text.find(':') != text.npos;
+}
+
+Routing::Rib::RoutingProtocol protocolOf(const Origin& origin, std::string_view prefix) {
+  using Protocol = Routing::Rib::RoutingProtocol;
+  using Type = Ipv4::RouteType;
+  switch (origin.ipv4Type) {
+    case Type::receive:
+    case Type::connected:
+      return Protocol::connected;
+    case Type::staticConfig:
+    case Type::drop:
+    case Type::nexthopGroup:
+      return Protocol::staticConfig;
+    case Type::ospfIntraArea:
+      return isIpv6(prefix) ? Protocol::ospf3 : Protocol::ospf;
+    case Type::isisLevel2:
+      return Protocol::isis;
+    case Type::ibgp:
+    case Type::ebgp:
+      return Protocol::bgp;
+    default:
+      return Protocol::unknown;
+  }
 }
 
 template <class Family>
@@ -145,7 +169,11 @@ void Router::route(std::string_view prefix, const Origin& origin, FecId fecId,
 
 FecId Router::route(std::string_view prefix, const Origin& origin, const std::vector<Hop>& hops,
                     const RouteOptions& options) {
-  const FecId fecId = fec(hops);
+  using Kyto::FibGen::FecType;
+  const FecId fecId =
+      Routing::Rib::FecIdHelper::withProtocol(newFecId(), protocolOf(origin, prefix));
+  const bool drops = origin.ipv4Type == dropRoute.ipv4Type;
+  fec({.fecId = fecId, .fecType = drops ? FecType::drop : FecType::forward}, hops);
   route(prefix, origin, fecId, options);
   return fecId;
 }

@@ -91,6 +91,7 @@ template <class Family>
 struct VrfTables {
   Published<typename Family::RouteStatus> fib;
   Published<Routing::RouteList> routeList;
+  Published<Routing::RouteList> routeListDynamic;
 };
 
 // What the whole router has of one address family.
@@ -154,7 +155,7 @@ public:
              const RouteOptions& options = {});
   void route(std::string_view prefix, const Origin& origin, FecId fecId,
              const RouteOptions& options = {});
-  // A route with a FEC of its own, which is returned.
+  // A route with a FEC of its own, which belongs to the origin's protocol and is returned.
   FecId route(std::string_view prefix, const Origin& origin, const std::vector<Hop>& hops,
               const RouteOptions& options = {});
 
