@@ -27,6 +27,9 @@ build() {
 
 is_x86() { [[ $(uname -m) == x86_64 || $(uname -m) == i?86 ]]; }
 
+# Not every x86-64 kernel runs 32-bit programs. Where it does not, they run under qemu-i386.
+runs_i386() { /lib/ld-linux.so.2 --version &>/dev/null; }
+
 # sources [PATTERN...]: the project's files that match, by default all C++, each ended by a NUL.
 sources() {
   (($#)) || set -- '*.h' '*.cpp'

@@ -16,7 +16,7 @@ class IntfId {
 public:
   enum class Kind : U8 {
     unset,
-    // Named "Ethernet3", "Ethernet3/1/2" or, as a subinterface, "Ethernet3/1.100".
+    // Named "Ethernet3", "Ethernet3/1/2" or, as a subinterface, "Ethernet3/1.5".
     ethernet,
     management,
     portChannel,

@@ -99,7 +99,7 @@ public:                                                                         
   }                                                                                                \
   bool name##Has(const name##Key& key) const { return name##_.contains(key); }                     \
   name##Value name##Del(const name##Key& key) { return Kel::take(name##_, key); }                  \
-  name##Value name##Del(typename name##Coll::const_iterator entry) {                               \
+  name##Value name##Del(const typename name##Coll::const_iterator& entry) {                        \
     return entry == name##_.end() ? name##Value() : name##Del(name##Key(entry->first));            \
   }                                                                                                \
   static_assert(true)

@@ -27,8 +27,8 @@ inline DemoRun runDemo(const std::string& arguments) {
   DemoRun run;
   run.out = captureOutput([&](U32 out) {
     run.err = captureOutput([&](U32 err) {
-      const std::string command =
-          fmt::format("'{}' >/dev/fd/{} 2>/dev/fd/{} {}", RIX_DEMO, out, err, arguments);
+      const std::string command = fmt::format("{} '{}' >/dev/fd/{} 2>/dev/fd/{} {}", RIX_EMULATOR,
+                                              RIX_DEMO, out, err, arguments);
       const int status = std::system(command.c_str());
       if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
     });

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -112,25 +113,33 @@ TEST(Renderer, FlushesAboveTwoThirdsAndWhenFull) {
   });
 }
 
+// Starts a process that copies the pipe to `fd` in small steps, signalling this one after each.
+pid_t startNaggingReader(Pipe& pipe, int fd) {
+  const pid_t reader = fork();
+  if (reader != 0) return reader;
+  pipe.closeEnd(1);
+  char chunk[3000];
+  for (ssize_t n = 0;
+       (n = read(pipe.ends[0], chunk, sizeof chunk)) > 0 && write(fd, chunk, n) == n;) {
+    kill(getppid(), SIGUSR1);
+  }
+  _exit(0);
+}
+
 TEST(Renderer, LosesNothingToASlowReaderANonBlockingPipeOrSignals) {
   struct sigaction withoutRestart {};
   withoutRestart.sa_handler = [](int) {};
   sigaction(SIGUSR1, &withoutRestart, nullptr);
 
   for (const int flags : {0, O_NONBLOCK}) {
-    Pipe pipe;
-    fcntl(pipe.ends[1], F_SETFL, flags);
-    std::string received;
-    std::thread reader([&, writer = pthread_self()] {
-      char chunk[3000];
-      for (ssize_t n = 0; (n = read(pipe.ends[0], chunk, sizeof chunk)) > 0;) {
-        received.append(chunk, n);
-        pthread_kill(writer, SIGUSR1);
-      }
+    const std::string received = test::captureOutput([&](U32 fd) {
+      Pipe pipe;
+      fcntl(pipe.ends[1], F_SETFL, flags);
+      const pid_t reader = startNaggingReader(pipe, static_cast<int>(fd));
+      renderTo(pipe.ends[1], OutputFormat::text, printManyLines);
+      pipe.closeEnd(1);
+      TEMP_FAILURE_RETRY(waitpid(reader, nullptr, 0));
     });
-    renderTo(pipe.ends[1], OutputFormat::text, printManyLines);
-    pipe.closeEnd(1);
-    reader.join();
     EXPECT_TRUE(received == render(OutputFormat::text, printManyLines));
     EXPECT_EQ(std::ssize(received), manyLines * 10);
   }

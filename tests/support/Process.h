@@ -20,6 +20,10 @@ namespace test {
 // thing that its test does.
 inline void inFreshProcess(const std::function<void()>& body) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::vector<std::string> command = testing::internal::GetArgvs();
+  if (!std::string_view(RIX_EMULATOR).empty()) command.insert(command.begin(), RIX_EMULATOR);
+  testing::internal::SetInjectableArgvs(command);
+
   const auto runAndExit = [&] {
     body();
     const testing::TestResult& result =
