@@ -1,5 +1,7 @@
 #include "example/SampleRouter.h"
 
+#include "example/SampleTunnels.h"
+
 namespace demo {
 namespace {
 
@@ -19,6 +21,7 @@ void addInterfaces(Router& router) {
 Router sampleRouter() {
   Router router;
   addInterfaces(router);
+  addSampleTunnels(router);
   return router;
 }
 
