@@ -43,6 +43,9 @@ class CachedFec : public Fenwa::Node {
   KEL_MAP(nhgVia, ByPosition<CachedNhgVia>);
   KEL_MAP(nhgName, ByPosition<Fenwa::String>);
   KEL_MAP(fallbackVia, ByPosition<CachedFallbackVia>);
+  // The via that each position was filled from; the default via where the position has none, as in
+  // a flattened FEC. The registry does not show this.
+  KEL_MAP(sourceVia, ByPosition<CachedVia>);
   KEL_STATE(backupViaIndex, U32);
   // The sum of the primary vias' weights.
   KEL_STATE(weight, U32);

@@ -36,6 +36,8 @@ const Fenwa::TypeData& BasicRouteSorter<Family>::describe() {
                  &T::cachedNexthopGroupIdToNameIs);
     d.state("initialized", &T::initialized_);
 
+    d.operation("legend", &T::legend);
+    d.operation("hostLegend", &T::hostLegend);
     if constexpr (ipv4)
       d.operation("maybeAddLoopbackIpAddr", &T::maybeAddLoopbackIpAddr, "ipWithMask", "vrfId");
     d.operation("buildNexthopGroupIdToName", &T::buildNexthopGroupIdToName);
@@ -43,6 +45,7 @@ const Fenwa::TypeData& BasicRouteSorter<Family>::describe() {
     d.operation("createRouteCacheRoute", &T::createRouteCacheRoute, "prefix", "viaId");
     d.operation("getPfxFromIpGen", &T::getPfxFromIpGen, "prefix", "len");
     d.operation("handleInitialized", &T::handleInitialized);
+    d.operation("printRoutes", &T::printRoutes, "fd", "fmt", "printVrf");
     d.operation("longestPrefixMatch", &T::longestPrefixMatch);
     d.operation("protocolString", &T::protocolString, "p");
     if constexpr (ipv4) d.operation("viasForPrefix", &T::viasForPrefix, "p");

@@ -11,6 +11,7 @@
 #include "platform/net/IpAddr.h"
 #include "platform/routing/RouteType.h"
 #include "platform/routing/Vrf.h"
+#include "platform/tunnel/EvpnVxlanTunnelTable.h"
 
 namespace Rix {
 
@@ -18,8 +19,21 @@ class CachedFec;
 
 inline constexpr std::string_view multipleSourceVrfsName = "multiple source VRFs";
 
+// A new line that begins with "via".
+void startViaLine(RendererV2& out, unsigned indent);
+
+void printNexthopGroup(RendererV2& out, std::string_view name, U32 id);
+
 void printEgressVrf(RendererV2& out, const L3::VrfName& vrfName);
 void printSourceVrf(RendererV2& out, const L3::VrfName& vrfName);
+
+// Nothing for an empty text.
+inline void maybePrintEgressVrf(RendererV2& out, const L3::VrfName& vrfName) {
+  if (!vrfName.empty()) printEgressVrf(out, vrfName);
+}
+inline void maybePrintDescription(RendererV2& out, std::string_view description) {
+  if (!description.empty()) out.add(" ", "interfaceDescription", description);
+}
 
 // The interface if it is to be shown, else the unset id.
 inline Lanx::IntfId maybeGetVxlanLocalIntf(Lanx::IntfId intfId, bool show) {
@@ -29,6 +43,8 @@ inline Lanx::IntfId maybeGetVxlanLocalIntf(Lanx::IntfId intfId, bool show) {
 // An unset `localIntf` is left out.
 void printVxlanEntry(RendererV2& out, const Lanx::IpGenAddr& vtepAddr, U32 vni,
                      Lanx::EthAddr routerMac, Lanx::IntfId localIntf);
+void printVxlanEntry(RendererV2& out, const Tunnel::TunnelTable::EvpnVxlanTunnelEntry& entry,
+                     bool showLocalIntf);
 
 // With `detail`, the codes for the route's priority and for a FEC, which may be null, that loops.
 void maybeAddRoutePriorityAndLoopStatus(RendererV2& out, Routing::RoutePriority priority,

@@ -29,12 +29,30 @@ struct RouteTypeAttrInfo : WordedAttrInfo<std::string_view> {
       : WordedAttrInfo{"routeType", strings.codeWord, strings.code} {}
 };
 
-// Only for a type whose type word begins with `ospfv3`; it has no text.
+// Only for the OSPFv3 subtypes, and only while the vocabulary tells them apart; it has no text.
 struct RouteSubtypeAttrInfo : WordedAttrInfo<std::string_view> {
   static constexpr std::string_view ospfv3 = "ospfv3";
 
+  static bool appliesTo(const Rix::RouteTypeStrings& strings) {
+    return strings.typeWord.starts_with(ospfv3) && strings.typeWord != ospfv3;
+  }
+
   explicit RouteSubtypeAttrInfo(const Rix::RouteTypeStrings& strings)
       : WordedAttrInfo{"routeSubtype", strings.typeWord.substr(ospfv3.size()), ""} {}
+};
+
+// The one-letter code of the host-route table.
+struct HostRouteTypeAttrInfo {
+  template <Rix::FibRouteType RouteType>
+  explicit HostRouteTypeAttrInfo(RouteType type)
+      : letter(Rix::hcode(type)), word(Rix::hcodeWord(type)) {}
+
+  char text() const { return letter; }
+  std::string_view json() const { return word; }
+
+  static constexpr std::string_view name = "routeType";
+  char letter;
+  std::string_view word;
 };
 
 struct RibRouteTypeAttrInfo : WordedAttrInfo<std::string_view> {

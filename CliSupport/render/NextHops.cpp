@@ -1,0 +1,115 @@
+#include "CliSupport/render/NextHops.h"
+
+#include "CliSupport/render/ViaResolution.h"
+#include "CliSupport/tunnel/CbfGathering.h"
+#include "CliSupport/tunnel/PolicyGathering.h"
+
+namespace Rix {
+namespace {
+
+using Kind = NextHops::Kind;
+
+bool isVxlan(const CachedVia& via) {
+  return Tunnel::TunnelTable::EvpnVxlanTunnelTable::isValidEvpnIntf(via.intfId());
+}
+
+// The via that can be shown by itself, if the FEC has just that one.
+const CachedVia* singleViaOf(const RouteSorterCommon& sorter, const CachedFec& fec) {
+  if (fec.via().size() != 1 || fec.isHfec()) return nullptr;
+  const CachedVia& via = *fec.via().begin();
+  if (isValidDynamicTunnel(via) || via.isForwardingVrfAction()) return nullptr;
+  // The IPv6 table lists a VXLAN via even when it is the only one.
+  return isVxlan(via) && !sorter.isIpv4() ? nullptr : &via;
+}
+
+// The IPv4 table filters a single via whenever the command names an interface, `intf` or not.
+bool showsSingleViaOn(const RouteSorterCommon& sorter, Lanx::IntfId intfId) {
+  if (!sorter.isIpv4()) return passesIntfFilter(sorter, intfId);
+  return !sorter.intfStatus() || sorter.intfStatus()->intfId == intfId;
+}
+
+NextHops gatherSingleVia(const RouteSorterCommon& sorter, const CachedVia& via,
+                         Lanx::IntfId routeIntf) {
+  const Tunnel::TunnelTable::EvpnVxlanTunnelEntry evpnEntry = evpnEntryOf(sorter, via);
+  if ((isVxlan(via) && !evpnEntry) || !showsSingleViaOn(sorter, shownInterface(via))) return {};
+
+  const bool leavesVrf = via.vrfId() && via.vrfId() != sorter.vrfId();
+  return {.kind = Kind::single,
+          .via = {.nexthop = shownNexthop(via),
+                  .intfName = shownInterface(via, routeIntf).stringValue(),
+                  .description = Fenwa::String(sorter.shownDescription(via.intfId())),
+                  .egressVrf = leavesVrf ? via.vrfName() : L3::VrfName(),
+                  .isBackup = via.isBackup(),
+                  .label = via.viaLabel(),
+                  .evpnEntry = evpnEntry,
+                  .ipTunnelInfo = ipTunnelInfoOf(sorter, via)}};
+}
+
+// Each group is filed at its via's place in the set, where that via's weight is too.
+NextHops gatherNexthopGroups(RouteSorterCommon& sorter, CachedFec& fec) {
+  sorter.buildNexthopGroupIdToName();
+  U16 position = 0;
+  for (const CachedVia& via : fec.via()) {
+    if (const NexthopGroupId id = nexthopGroupIdFromIntfId(via.intfId())) {
+      fec.nhgViaIs(position, {id, Fenwa::String(sorter.nexthopGroupName(id))});
+      fec.sourceViaIs(position, via);
+    }
+    ++position;
+  }
+  // A count that other routes print this FEC by, or are yet to set, is left to them.
+  if (isNexthopGroupFec(&fec) && fec.numEntries() == 0)
+    fec.numEntriesIs(static_cast<S32>(fec.nhgVia().size()));
+  return {.kind = Kind::nexthopGroup,
+          .fec = &fec,
+          .viasWithoutGroup = fec.via().size() - fec.nhgVia().size()};
+}
+
+NextHops gatherPolicies(RouteSorterCommon& sorter, CachedFec& fec, Lanx::IntfId routeIntf) {
+  NextHops hops{
+      .kind = Kind::srTePolicy, .fec = &fec, .policyInfoSet = copySrTePolicyInfoSet(sorter, fec)};
+  resolveVias(sorter, fec, routeIntf);
+  return hops;
+}
+
+NextHops gatherWithoutVias(const RouteSorterCommon& sorter, const CachedFec& fec) {
+  if (sorter.intfStatus()) return {};
+  // A route-cache FEC has its next hops in the display maps alone.
+  if (fec.fecId().adjType() == AdjType::routeCacheAdj) return {.kind = Kind::list, .fec = &fec};
+  return {.kind = Kind::single};
+}
+
+NextHops gatherVias(RouteSorterCommon& sorter, CachedFec& fec, const NextHopsKey& key) {
+  if (key.isNexthopGroupRoute || isNexthopGroupFec(&fec)) return gatherNexthopGroups(sorter, fec);
+  if (isSrTePolicyFec(sorter, fec)) return gatherPolicies(sorter, fec, key.routeIntf);
+  if (sorter.isIpv4() && isGribiDecapOnlyFec(&fec)) {
+    fec.numEntriesIs(1);
+    return {.kind = Kind::list, .fec = &fec};
+  }
+  if (fec.via().empty()) return gatherWithoutVias(sorter, fec);
+  if (const CachedVia* via = singleViaOf(sorter, fec))
+    return gatherSingleVia(sorter, *via, key.routeIntf);
+
+  if (fec.numEntries() == 0) fec.numEntriesIs(resolveVias(sorter, fec, key.routeIntf));
+  if (fec.numEntries() == 0) return {};
+  return {.kind = Kind::list, .fec = &fec};
+}
+
+}  // namespace
+
+const NextHops* NextHopsCache::find(const NextHopsKey& key) {
+  if (const NextHops* known = Kel::find(gathered_, key)) return known;
+  CachedFec* fec = sorter_.fec(key.fecId).get();
+  if (!fec) return nullptr;
+
+  CbfOverrideInfo overrides = copyCbfOverrideInfo(sorter_, *fec);
+  NextHops hops = gatherVias(sorter_, *fec, key);
+  hops.cbfOverrideInfo = std::move(overrides);
+  hops.showVxlanLocalIntf = sorter_.hardwareStatus().maxVxlanInterfaces > 1;
+
+  // A table whose routes share next to nothing would otherwise be held a second time.
+  constexpr std::size_t capacity = 20'000;
+  if (gathered_.size() == capacity) gathered_.clear();
+  return &gathered_.emplace(key, std::move(hops)).first->second;
+}
+
+}  // namespace Rix

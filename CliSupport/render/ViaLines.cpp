@@ -1,0 +1,385 @@
+#include "CliSupport/render/ViaLines.h"
+
+#include <algorithm>
+
+#include <boost/container/small_vector.hpp>
+
+#include "CliSupport/render/LinePrinters.h"
+#include "CliSupport/render/RixCliPrint.h"
+#include "CliSupport/render/ViaResolution.h"
+#include "CliSupport/tunnel/PolicyGathering.h"
+#include "CliSupport/tunnel/PolicyPrinter.h"
+#include "CliSupport/tunnel/TunnelResolution.h"
+#include "CliSupport/tunnel/TunnelViaPrinter.h"
+#include "platform/tunnel/ViaPrinters.h"
+
+namespace Rix {
+namespace {
+
+using cliprint::DecapTypeAttrInfo;
+using Routing::Rib::DecapActionType;
+using Tunnel::CliSupport::CachedTunVia;
+using Positions = boost::container::small_vector<U16, 16>;
+
+bool printViaEntries(const CachedFec& fec, const ViaContext& context);
+
+// The positions of the vias whose tunnels the tunnel FIB holds, each resolved.
+Positions resolveKnownTunnels(RouteSorterCommon& sorter, CachedFec& fec) {
+  Positions tunnels;
+  U16 position = 0;
+  for (const CachedVia& via : fec.via()) {
+    if (via.tunnelId() && sorter.tunnelFib() && sorter.tunnelFib()->entryHas(via.tunnelId())) {
+      if (!fec.tunViaHas(position)) updateTunSortedViaHierarchyEntry(fec, sorter, via, position);
+      tunnels.push_back(position);
+    }
+    ++position;
+  }
+  return tunnels;
+}
+
+// One via. Printing what lies below it can write the display maps of any FEC, its own too, so it
+// reads them as it goes and keeps no reference into them.
+class ViaLine {
+public:
+  ViaLine(const CachedFec& fec, U16 position, bool isGroup, const ViaContext& context)
+      : fec_(fec),
+        position_(position),
+        context_(context),
+        sorter_(context.printing.sorter),
+        out_(context.printing.out),
+        column_(context.indent + indentPerLevel * context.depth),
+        isGroup_(isGroup),
+        isReference_(Lanx::FecIdIntfId::isFecIdIntfId(source().intfId())),
+        nextLevel_(isReference_ ? sorter_.fec(source().fecId()).get() : nullptr),
+        entry_(out_.startJsonListEntry()) {}
+
+  // Returns whether the via is directly connected.
+  bool print() {
+    const bool connected = isConnected();
+    if (connected) {
+      printConnected();
+    } else if (isIpv4Layout() ? printIpVia() : printIp6RouteVia()) {
+      printForwardingDetails();
+    } else {
+      return false;
+    }
+    printBackupMark();
+    printTunnelVias(fec_, position_);
+    if (nextLevel_ && !isReplacedByTunnels_ && !isFallback()) printResolvedVias();
+    return connected;
+  }
+
+private:
+  // These two say where the via leads, and return false if that is a FEC which is not cached.
+
+  bool printIpVia() {
+    if (isReference_ && !isGroup_ && !isFallback() && !isTunnel()) return printReference4();
+    startViaLine(out_, column_);
+    if (!isGroup_ && isGribiDecapOnlyFec(&fec_)) {
+      out_.addAttributes(" {} decapsulation", DecapTypeAttrInfo(DecapActionType::decapIpInIp));
+    } else {
+      printTarget();
+    }
+    return true;
+  }
+
+  bool printIp6RouteVia() {
+    startViaLine(out_, column_);
+    if (isReference_ && !isGroup_ && !isFallback() && !isTunnel()) return printReference6();
+    printTarget();
+    if (isTunnel()) {
+      maybePrintSrv6Sid();
+    } else if (isVxlan() && nexthop().empty()) {
+      out_.addJson(attr("nexthopAddr", ""));
+    }
+    return true;
+  }
+
+  void printTarget() {
+    if (isGroup_) {
+      printGroup();
+    } else if (isFallback()) {
+      printFallbackVrf();
+    } else if (isTunnel()) {
+      printTunnel();
+    } else if (!nexthop().empty()) {
+      printNexthop();
+    }
+  }
+
+  void printNexthop() { out_.addAttributes(" {}", attr("nexthopAddr", nexthop())); }
+
+  void printGroup() {
+    if (const CachedNhgVia* group = Kel::find(fec_.nhgVia(), position_))
+      return printNexthopGroup(out_, group->nhgName(), group->nhgId());
+    const NexthopGroupId id = nexthopGroupIdFromIntfId(source().intfId());
+    printNexthopGroup(out_, sorter_.nexthopGroupName(id), id);
+  }
+
+  void printFallbackVrf() {
+    const CachedFallbackVia& fallback = fec_.fallbackVia(position_);
+    if (fallback.decapType() != DecapActionType::decapNone)
+      out_.addAttributes(" {} decapsulation,", DecapTypeAttrInfo(fallback.decapType()));
+    out_.addAttributes(" fallback VRF {}", attr("fallbackVrf", fallback.vrfName()));
+  }
+
+  void printTunnel() {
+    const CachedTunVia& tunnel = fec_.tunVia(position_);
+    out_.addFrills(" ");
+    if (!tunnel.ipTunnelInfo) {
+      // A tunnel interface is described by its encapsulation, which follows.
+      if (!fec_.ipEncapTunInfo(position_)) tunnel.printTunnelInfo(out_);
+      return;
+    }
+    const bool isIpInIp = tunnel.typeCliStr() == Tunnel::TunnelTable::ipInIpTypeCliStr;
+    if (fec_.viaForwardingAction(position_) == ForwardingAction::decap) {
+      out_.addAttributes("{} decap ", DecapTypeAttrInfo(DecapActionType::decapIpInIp));
+      if (isIpInIp) out_.addFrills("and encap");
+    } else if (isIpInIp) {
+      out_.addFrills("IP-in-IP encap");
+    }
+    tunnel.ipTunnelInfo.maybePrintTunnelEncapInfo(out_, /*afterInterface=*/false);
+  }
+
+  void maybePrintSrv6Sid() {
+    const CachedVia& via = source();
+    if (via.tunnelId().tunnelType() == TunnelType::srv6TransportTunnel && !via.hop().isAddrZero())
+      out_.addAttributes(", SRv6 SID {}", attr("srv6Sid", via.hop()));
+  }
+
+  // Only this layout shows the policy that a via leads to, at the same indent for every depth.
+  bool printReference4() {
+    if (!nextLevel_) return false;
+    const bool isPolicy = isSrTePolicyFecId(nextLevel_->fecId());
+    if (isPolicy) {
+      printSrTePolicySetModel(context_.printing, copySrTePolicyInfoSet(sorter_, *nextLevel_),
+                              context_.indent + indentPerLevel, context_.nesting);
+      if (nextLevel_->via().empty()) return true;
+    }
+    startViaLine(out_, column_);
+    printTunnelsOfNextLevel();
+    if (!isReplacedByTunnels_ && !isPolicy) printNexthop();
+    return true;
+  }
+
+  bool printReference6() {
+    if (!nextLevel_) return false;
+    printTunnelsOfNextLevel();
+    if (!isReplacedByTunnels_) printNexthop();
+    return true;
+  }
+
+  // A via without an address of its own gives way to the tunnels of the FEC that it refers to. The
+  // first continues its line and its JSON object, and the last gets the rest of what it has to say.
+  void printTunnelsOfNextLevel() {
+    const Positions tunnels = resolveKnownTunnels(sorter_, *nextLevel_);
+    if (!source().hop().isAddrZero()) return;
+    for (const U16 position : tunnels) {
+      if (std::exchange(isReplacedByTunnels_, true)) {
+        entry_.close();
+        entry_ = out_.startJsonListEntry();
+        startViaLine(out_, column_);
+      }
+      out_.addFrills(" ");
+      nextLevel_->tunVia(position).printTunnelInfo(out_);
+      {
+        // An object has one "labelStack", which the via's own labels take if it has any.
+        const bool yields = position == tunnels.back() && hasOwnLabels();
+        const RendererV2::Scope textOnly = yields ? out_.textOnly() : RendererV2::Scope();
+        printLabels(*nextLevel_, position);
+      }
+      printTunnelVias(*nextLevel_, position);
+    }
+  }
+
+  // A directly connected via names no egress VRF, and shows a weight only under UCMP.
+  void printConnected() {
+    if (isIpv4Layout()) {
+      out_.newLine(column_);
+      out_.addFrills("directly connected");
+      maybePrintInterface();
+    } else {
+      startViaLine(out_, column_);
+      if (!interface().empty()) out_.addAttributes(" {}", attr("interface", interface()));
+      out_.addFrills(", directly connected");
+    }
+    maybePrintDescription(out_, fec_.interfaceDescription(position_));
+    printEncapsulation();
+    if (fec_.ucmpEligible()) {
+      printUcmpMode();
+      maybePrintWeight();
+    }
+  }
+
+  void printForwardingDetails() {
+    const bool hasInterface = !isGroup_ && !isReference_;
+    const VrfId vrfId = fec_.vrfId(position_);
+    if (hasInterface) maybePrintInterface();
+    if (!isGroup_ && vrfId && vrfId != context_.vrfId)
+      maybePrintEgressVrf(out_, fec_.vrfName(position_));
+    if (hasInterface) maybePrintDescription(out_, fec_.interfaceDescription(position_));
+    printEncapsulation();
+    if (isVxlan()) printVxlanEntry(out_, fec_.viaEvpnEntry(position_), context_.showVxlanLocalIntf);
+    maybePrintWeight();
+    if (fec_.ucmpEligible()) printUcmpMode();
+  }
+
+  void maybePrintInterface() {
+    if (const Fenwa::String& name = interface(); !name.empty())
+      out_.addAttributes(", {}", attr("interface", name));
+  }
+
+  void printEncapsulation() {
+    printLabels(fec_, position_);
+    fec_.ipEncapTunInfo(position_).maybePrintTunnelEncapInfo(out_, !interface().empty());
+  }
+
+  void printLabels(const CachedFec& fec, U16 position) {
+    Tunnel::CliSupport::maybeAddLabelStackToOutput(out_, fec.label(position),
+                                                   fec.viaLabelStack(position));
+  }
+
+  void maybePrintWeight() {
+    const Fenwa::String& weight = fec_.viaWeight(position_);
+    if (weight.empty()) return;
+    fmt::memory_buffer share;
+    fmt::format_to(fmt::appender(share), "{}/{}", weight, fec_.weight());
+    out_.addAttributes(", weight {}",
+                       attr("viaWeight", std::string_view(share.data(), share.size())));
+  }
+
+  void printUcmpMode() {
+    out_.addJson(attr("ucmpGenerationMode", "linkBandwidth"));
+    if (fec_.viaWeight(position_).empty()) out_.addFrills(", weight link bandwidth");
+  }
+
+  void printBackupMark() {
+    if (!fec_.hasBackup()) return;
+    const Fenwa::String& type = fec_.viaTypeString(position_);
+    out_.addAttributes("{}", attr("viaType", type).shownAs(type == "backup" ? ", backup" : ""));
+  }
+
+  // The next hops of the tunnel at `position`, if there is one, and then its backups.
+  void printTunnelVias(const CachedFec& fec, U16 position) {
+    if (fec.tunViaHas(position))
+      printTunnelRecord(fec.tunVia(position), fec.tunViaPolicyInfoSet(position), false);
+    if (fec.tunViaBackupViaHas(position))
+      printTunnelRecord(fec.tunViaBackupVia(position), PolicyInfoSet(), true);
+  }
+
+  // In the IPv6 layout a tunnel's next hops stand at the same indent for every depth.
+  void printTunnelRecord(const CachedTunVia& record, const PolicyInfoSet& policies, bool isBackup) {
+    const unsigned indent = isIpv4Layout() ? column_ : context_.indent;
+    const auto print = isIpv4Layout() ? printFormatTunVia4 : printFormatTunVia6;
+    print(context_.printing, {record, policies, isBackup, context_.prefix, indent},
+          context_.nesting);
+  }
+
+  void printResolvedVias() {
+    const auto list = out_.startList("resolvedVias");
+    if (!context_.nesting.mayExpand(nextLevel_->fecId(), nextLevel_->via().size())) return;
+    const Nesting inner = context_.nesting.within(nextLevel_->fecId()).deeper();
+    printViaEntries(*nextLevel_, {.printing = context_.printing,
+                                  .layout = context_.layout,
+                                  .prefix = context_.prefix,
+                                  .vrfId = context_.vrfId,
+                                  .showVxlanLocalIntf = context_.showVxlanLocalIntf,
+                                  .indent = context_.indent,
+                                  .depth = context_.depth + 1,
+                                  .nesting = inner});
+  }
+
+  const CachedVia& source() const { return fec_.sourceVia(position_); }
+  const Fenwa::String& nexthop() const { return fec_.nexthopAddr(position_); }
+  const Fenwa::String& interface() const { return fec_.interface(position_); }
+
+  bool isIpv4Layout() const { return context_.layout == Layout::ipv4; }
+  bool isFallback() const { return fec_.fallbackViaHas(position_); }
+  bool isTunnel() const { return fec_.tunViaHas(position_); }
+  bool isVxlan() const { return bool(fec_.viaEvpnEntry(position_).tunnelId); }
+
+  bool hasOwnLabels() const {
+    return Tunnel::CliSupport::hasLabels(fec_.label(position_), fec_.viaLabelStack(position_));
+  }
+
+  bool isConnected() const {
+    return !isGroup_ && !isReference_ && isDirectlyConnected(context_.prefix, nexthop()) &&
+           !isVxlan() && !isTunnel() && !(isIpv4Layout() && isGribiDecapOnlyFec(&fec_));
+  }
+
+  const CachedFec& fec_;
+  const U16 position_;
+  const ViaContext& context_;
+  RouteSorterCommon& sorter_;
+  RendererV2& out_;
+  const unsigned column_;
+  const bool isGroup_;
+  const bool isReference_;
+  CachedFec* const nextLevel_;  // what a reference refers to, if that is cached
+  bool isReplacedByTunnels_ = false;
+  RendererV2::Scope entry_;
+};
+
+// The vias as entries of the open list. Returns whether any is directly connected.
+bool printViaEntries(const CachedFec& fec, const ViaContext& context) {
+  if (context.nesting.atLimit()) return false;
+  if (context.nexthopGroup) {
+    for (const auto& [position, group] : fec.nhgVia())
+      ViaLine(fec, position, true, context).print();
+    return false;
+  }
+
+  bool connected = false;
+  const S32 count = fec.numEntries();
+  for (U16 position = 0; position < count; ++position) {
+    const CachedVia& via = fec.sourceVia(position);
+    if (fec.isHfec() && context.depth != 0 && via.isBackup()) continue;
+    // Among other vias, only the IPv4 layout recognises a nexthop group.
+    const bool isGroup = context.layout == Layout::ipv4 &&
+                         Lanx::NexthopGroupIntfId::isNexthopGroupIntfId(via.intfId());
+    connected |= ViaLine(fec, position, isGroup, context).print();
+  }
+  return connected;
+}
+
+// False for a via into a policy, and for a bare reference, through which policies are reached too.
+bool isNonSrTeVia(const CachedVia& via) {
+  if (isSrTePolicyFecId(via.fecId())) return false;
+  return !via.hop().isAddrZero() || !Lanx::FecIdIntfId::isFecIdIntfId(via.intfId());
+}
+
+}  // namespace
+
+bool printVias(const CachedFec& fec, const ViaContext& context) {
+  const auto list = context.printing.out.startList("vias");
+  return printViaEntries(fec, context);
+}
+
+void printNonSrTeVias(const CachedFec& fec, ViaContext context) {
+  context.layout = Layout::ipv4;
+  const auto list = context.printing.out.startList("vias");
+  const std::size_t count = fec.sourceVia().size();
+  for (U16 position = 0; position < count; ++position) {
+    if (isNonSrTeVia(fec.sourceVia(position)))
+      ViaLine(fec, position, context.nexthopGroup, context).print();
+  }
+}
+
+bool hasNonSrTeVias(const CachedFec& fec) {
+  return std::ranges::any_of(fec.sourceVia(),
+                             [](const auto& entry) { return isNonSrTeVia(entry.second); });
+}
+
+void NestedViaPrinter::fillDisplayData(CachedFec& fec) {
+  if (fec.numEntries() == 0) fec.numEntriesIs(resolveVias(printing_.sorter, fec));
+}
+
+void NestedViaPrinter::printVias(const NestedFec& nested) {
+  printViaEntries(nested.fec, {.printing = printing_,
+                               .prefix = nested.prefix,
+                               .indent = nested.indent,
+                               .depth = nested.depth,
+                               .nesting = nested.nesting});
+}
+
+}  // namespace Rix

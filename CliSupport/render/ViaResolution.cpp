@@ -1,0 +1,173 @@
+#include "CliSupport/render/ViaResolution.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "CliSupport/tunnel/IpEncap.h"
+#include "CliSupport/tunnel/TunnelResolution.h"
+
+namespace Rix {
+namespace {
+
+bool hasTunnelOfType(const CachedVia& via, TunnelType type) {
+  return via.tunnelId().tunnelType() == type;
+}
+
+bool usesModel(const RouteSorterCommon& sorter, std::string_view model) {
+  return sorter.l3Config() && sorter.l3Config()->protocolAgentModel == model;
+}
+
+bool isShownFlattened(const RouteSorterCommon& sorter, const CachedFec& fec) {
+  return !fec.via().empty() && hasTunnelOfType(*fec.via().begin(), TunnelType::legacyMplsTunnel) &&
+         usesModel(sorter, L3::Config::ribd);
+}
+
+// Pairs a position with its via. The snapshot has filed the weight and the action by place in the
+// via set, which is another position once the interface filter has skipped a via.
+void place(CachedFec& fec, U16 position, const CachedVia& via) {
+  fec.sourceViaIs(position, via);
+  if (via.viaWeight().empty()) {
+    fec.viaWeightDel(position);
+  } else {
+    fec.viaWeightIs(position, via.viaWeight());
+  }
+  if (fec.viaForwardingActionHas(position))
+    fec.viaForwardingActionIs(position, via.forwardingAction());
+}
+
+// The via that hands the packet to another VRF: `via` itself, or the only via of the FEC below it.
+const CachedVia* viaIntoVrf(const CachedVia& via, const CachedFec* child) {
+  if (via.isForwardingVrfAction()) return &via;
+  if (!child || child->via().size() != 1) return nullptr;
+  const CachedVia& only = *child->via().begin();
+  return only.isForwardingVrfAction() ? &only : nullptr;
+}
+
+// One walk down from a route's FEC.
+class Resolution {
+public:
+  Resolution(RouteSorterCommon& sorter, Lanx::IntfId routeIntf)
+      : sorter_(sorter), routeIntf_(routeIntf) {}
+
+  // Vias that the interface filter skips take no position; a tunnel left unresolved does.
+  U16 resolveRouteFec(CachedFec& fec) {
+    chain_.push_back(fec.fecId());
+    walkedAtDepth_[fec.fecId()] = 0;
+    U16 position = 0;
+    for (const CachedVia& via : fec.via()) {
+      if (isValidDynamicTunnel(via)) {
+        resolveTunnel(fec, via, position++);
+      } else if (updateNonDynTunViaEntry(fec, via, position)) {
+        ++position;
+      }
+    }
+    return position;
+  }
+
+private:
+  void resolveTunnel(CachedFec& fec, const CachedVia& via, U16 position) {
+    place(fec, position, via);
+    if (!hasTunnelOfType(via, TunnelType::legacyMplsTunnel) ||
+        usesModel(sorter_, L3::Config::multiAgent))
+      updateTunSortedViaHierarchyEntry(fec, sorter_, via, position);
+  }
+
+  // False, with nothing written, for a via that the interface filter skips.
+  bool updateNonDynTunViaEntry(CachedFec& fec, const CachedVia& via, U16 position) {
+    if (!passesIntfFilter(sorter_, via.intfId())) return false;
+    place(fec, position, via);
+    // A position that has since been resolved as a tunnel stays one.
+    if (!fec.tunViaHas(position)) describe(fec, via, position);
+    if (Lanx::FecIdIntfId::isFecIdIntfId(via.intfId())) followReference(fec, via, position);
+    return true;
+  }
+
+  void describe(CachedFec& fec, const CachedVia& via, U16 position) const {
+    fec.viaEvpnEntryIs(position, evpnEntryOf(sorter_, via));
+    fec.ipEncapTunInfoIs(position, ipTunnelInfoOf(sorter_, via));
+    fec.labelIs(position, via.viaLabel());
+    fec.viaTypeStringIs(position, via.isBackup() ? "backup" : "active");
+    fec.nexthopAddrIs(position, shownNexthop(via));
+    fec.interfaceIs(position, shownInterface(via, routeIntf_).stringValue());
+    fec.vrfIdIs(position, via.vrfId());
+    fec.vrfNameIs(position, via.vrfName());
+    fec.interfaceDescriptionIs(position, Fenwa::String(sorter_.shownDescription(via.intfId())));
+  }
+
+  void followReference(CachedFec& fec, const CachedVia& via, U16 position) {
+    CachedFec* child = sorter_.fec(via.fecId()).get();
+    if (const CachedVia* fallback = viaIntoVrf(via, child)) {
+      using enum Routing::Rib::DecapActionType;
+      const bool decapsulates = fallback->forwardingAction() == ForwardingAction::decapAndVrfLookup;
+      fec.fallbackViaIs(position, {decapsulates ? decapIpInIp : decapNone,
+                                   sorter_.nameOfVrf(fallback->forwardingVrf())});
+    } else if (child) {
+      const bool loopsBack = std::ranges::find(chain_, child->fecId()) != chain_.end();
+      resolveChild(*child);
+      if (loopsBack || child->loopingHfec()) fec.loopingHfecIs(true);
+    }
+  }
+
+  void resolveChild(CachedFec& child) {
+    // A FEC without vias keeps its entries, which the route cache may have given it.
+    const std::size_t depth = chain_.size();
+    if (depth >= maxNestingDepth || child.via().empty()) return;
+
+    // Walking a FEC again can only reach further when it starts higher up. Without this test,
+    // FECs that loop with fan-out would cost their number of vias to the 16th power.
+    const auto [walked, isNew] = walkedAtDepth_.try_emplace(child.fecId(), depth);
+    if (!isNew && walked->second <= depth) return;
+    walked->second = depth;
+
+    chain_.push_back(child.fecId());
+    U16 position = 0;
+    for (const CachedVia& via : child.via()) updateNonDynTunViaEntry(child, via, position++);
+    chain_.pop_back();
+    child.numEntriesIs(static_cast<S32>(child.viaTypeString().size()));
+  }
+
+  RouteSorterCommon& sorter_;
+  const Lanx::IntfId routeIntf_;
+  std::vector<FecId> chain_;  // from the route's FEC down to the one being walked
+  Kel::HashMap<FecId, std::size_t> walkedAtDepth_;
+};
+
+}  // namespace
+
+bool passesIntfFilter(const RouteSorterCommon& sorter, Lanx::IntfId intfId) {
+  return !sorter.intf() || (sorter.intfStatus() && sorter.intfStatus()->intfId == intfId);
+}
+
+Lanx::IntfId shownInterface(const CachedVia& via, Lanx::IntfId routeIntf) {
+  if (Tunnel::TunnelTable::EvpnVxlanTunnelTable::isValidEvpnIntf(via.intfId())) return {};
+  return via.intfId() ? via.intfId() : routeIntf;
+}
+
+Fenwa::String shownNexthop(const CachedVia& via) {
+  const bool hidden =
+      via.hop().isAddrZero() && Lanx::DynamicTunnelIntfId::isDynamicTunnelIntfId(via.intfId());
+  return hidden ? "" : via.hop().stringValue();
+}
+
+Tunnel::TunnelTable::EvpnVxlanTunnelEntry evpnEntryOf(const RouteSorterCommon& sorter,
+                                                      const CachedVia& via) {
+  if (!hasTunnelOfType(via, TunnelType::evpnVxlanTunnel)) return {};
+  return sorter.evpnVxlanTunnel(via.tunnelId());
+}
+
+Tunnel::CliSupport::CachedIpTunnelInfo ipTunnelInfoOf(const RouteSorterCommon& sorter,
+                                                      const CachedVia& via) {
+  if (!hasTunnelOfType(via, TunnelType::staticInterfaceTunnel)) return {};
+  return lookupTunnelIpEncap(sorter, via.tunnelId());
+}
+
+S32 resolveVias(RouteSorterCommon& sorter, CachedFec& fec, Lanx::IntfId routeIntf) {
+  if (!isShownFlattened(sorter, fec)) return Resolution(sorter, routeIntf).resolveRouteFec(fec);
+
+  updateTunSortedVia(fec, sorter);
+  for (U16 position = 0; position < fec.numEntries(); ++position)
+    fec.sourceViaIs(position, CachedVia());
+  return fec.numEntries();
+}
+
+}  // namespace Rix
