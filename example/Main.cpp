@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <mutex>
 
 #include "example/Command.h"
+#include "example/PrefixTable.h"
+#include "example/RouteCommands.h"
 #include "example/SampleRouter.h"
 #include "example/SummaryCommands.h"
 #include "platform/base/Lock.h"
@@ -34,6 +37,7 @@ bool showModules(const Context& context, Words& arguments) {
 
 std::vector<Command> allCommands() {
   const std::vector<Command> groups[] = {
+      routeCommands(),
       summaryCommands(),
       {{"show modules", "", {""}, showModules}},
   };
@@ -52,8 +56,9 @@ std::string commandLine(const Command& command, std::string_view arguments) {
 
 void printHelp() {
   std::string help =
-      "Usage: rix-demo [--json] [COMMAND]\n"
-      "Runs COMMAND, or else a tour of all commands, on a built-in sample router.\n\n"
+      "Usage: rix-demo [--json] [--prefixes FILE] [COMMAND]\n"
+      "Runs COMMAND, or else a tour of all commands, on a built-in sample router.\n"
+      "With --prefixes the router has instead a BGP route for each line of FILE.\n\n"
       "Commands:\n";
   for (const Command& command : allCommands())
     help += "  " + commandLine(command, command.arguments) + "\n";
@@ -90,20 +95,32 @@ void runTour(const Context& context) {
   }
 }
 
+Router routerOfPrefixFile(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) throw std::system_error(errno, std::generic_category(), path);
+  return prefixTableRouter(readPrefixes(file));
+}
+
 bool run(Words words) {
   Context context;
+  std::optional<std::string> prefixFile;
   while (words.peek().starts_with("--")) {
     if (words.accept("--help")) {
       printHelp();
       return true;
     }
-    if (!words.accept("--json")) words.expectEnd();
-    context.format = cliprint::OutputFormat::json;
+    if (words.accept("--prefixes")) {
+      prefixFile = words.take("file name");
+    } else if (words.accept("--json")) {
+      context.format = cliprint::OutputFormat::json;
+    } else {
+      words.expectEnd();
+    }
   }
 
   loadLibrary();
   const std::lock_guard activity(Kel::activityLock());
-  const Router router = sampleRouter();
+  const Router router = prefixFile ? routerOfPrefixFile(*prefixFile) : sampleRouter();
   context.router = &router;
   if (!words.atEnd()) return runCommand(context, words);
   runTour(context);

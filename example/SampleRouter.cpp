@@ -1,5 +1,6 @@
 #include "example/SampleRouter.h"
 
+#include "example/SampleRoutes.h"
 #include "example/SampleTunnels.h"
 
 namespace demo {
@@ -21,6 +22,7 @@ void addInterfaces(Router& router) {
 Router sampleRouter() {
   Router router;
   addInterfaces(router);
+  addSampleRoutes(router);
   addSampleTunnels(router);
   return router;
 }
