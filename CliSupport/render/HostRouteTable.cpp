@@ -62,7 +62,8 @@ void printHostVias(RendererV2& out, const CachedFec& fec, const Lanx::IpGenAddr&
   if (leadsToHostItself(fec, host))
     return printHostVia(out, {.interface = fec.via().begin()->intfId().stringValue()});
 
-  for (U16 position = 0; position < fec.via().size(); ++position) {
+  const auto count = static_cast<U16>(fec.via().size());
+  for (U16 position = 0; position < count; ++position) {
     // Further vias start under the slash of the prefix.
     if (position != 0) {
       const auto length = Kel::withText(host, [](std::string_view text) { return text.size(); });
