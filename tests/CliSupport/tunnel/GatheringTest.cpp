@@ -20,14 +20,13 @@ using testing::Key;
 
 class Gathering : public TunnelFixture {
 protected:
-  // A new sorter over the router as it stands.
-  Rix::RouteSorterCommon& sorter() {
-    sorter_ = makeSorter<Ipv4>(router, query).as<Fenwa::Ptr<Rix::RouteSorterCommon>>();
+  Rix::RouteSorterCommon& newSorter() {
+    sorter_ = sorter().as<Fenwa::Ptr<Rix::RouteSorterCommon>>();
     return *sorter_;
   }
 
   Rix::CachedFec& cached(FecId id) {
-    copyAdjacency(sorter(), id);
+    copyAdjacency(newSorter(), id);
     return *sorter_->fec(id);
   }
 
@@ -43,7 +42,7 @@ protected:
 
   std::vector<std::string> resolved(TunnelId id) {
     std::vector<std::string> vias;
-    const auto set = resolveTunnelToFec(sorter(), id);
+    const auto set = resolveTunnelToFec(newSorter(), id);
     for (const auto& via : set->via)
       vias.push_back(fmt::format("{} {}", via.intfId, via.labelStack()));
     return vias;
@@ -197,10 +196,10 @@ TEST_F(Gathering, DecidesUcmpByTheEntryOrTheFecOfOneVia) {
     SCOPED_TRACE(&each - cases);
     for (const TunnelId id : {isisSr, segmentList(1)})
       tunnel(router, id, "", each.hops, {.ucmpEligible = each.entryFlag});
-    EXPECT_EQ(getUcmpEligibleSr(sorter(), isisSr), each.byLastFound);
-    EXPECT_EQ(checkUcmpEligibleSrTe(sorter(), segmentList(1)), each.byFirst);
-    EXPECT_FALSE(getUcmpEligibleSr(sorter(), segmentList(1)));
-    EXPECT_FALSE(checkUcmpEligibleSrTe(sorter(), isisSr));
+    EXPECT_EQ(getUcmpEligibleSr(newSorter(), isisSr), each.byLastFound);
+    EXPECT_EQ(checkUcmpEligibleSrTe(newSorter(), segmentList(1)), each.byFirst);
+    EXPECT_FALSE(getUcmpEligibleSr(newSorter(), segmentList(1)));
+    EXPECT_FALSE(checkUcmpEligibleSrTe(newSorter(), isisSr));
   }
 }
 
@@ -208,7 +207,7 @@ TEST_F(Gathering, FindsNoTunnelUcmpEligibleWithTheToggleOff) {
   inFreshProcess([&] {
     setToggleState("UcmpEligibleMpls", "IpRibLib.json", false);
     tunnel(router, segmentList(1), "", {eth1}, {.ucmpEligible = true});
-    EXPECT_FALSE(checkUcmpEligibleSrTe(sorter(), segmentList(1)));
+    EXPECT_FALSE(checkUcmpEligibleSrTe(newSorter(), segmentList(1)));
   });
 }
 
@@ -216,11 +215,11 @@ TEST_F(Gathering, LeavesTheIpRecordEmptyForOtherEncapsulations) {
   tunnel(router, ldp(1), "", {labelled(eth1, {100})});
   tunnel(router, ldp(2), "", {});
   for (const TunnelId id : {ldp(1), ldp(2), ldp(3)})
-    EXPECT_FALSE(lookupTunnelIpEncap(sorter(), id));
+    EXPECT_FALSE(lookupTunnelIpEncap(newSorter(), id));
 
   const Tunnel::TunnelTable::EncapId unknown(Tunnel::TunnelTable::EncapType{12}, 1);
   router.tunnelFib->entries.set({ldp(4), {{.encapId = unknown}}});
-  EXPECT_EQ(lookupTunnelIpEncap(sorter(), ldp(4)).encapName, "unknown");
+  EXPECT_EQ(lookupTunnelIpEncap(newSorter(), ldp(4)).encapName, "unknown");
 }
 
 TEST_F(Gathering, FlatteningKeepsTheNameOfANexthopGroup) {

@@ -5,10 +5,9 @@
 
 #include <gmock/gmock.h>
 
-#include "example/RouteQuery.h"
 #include "example/TunnelState.h"
-#include "tests/support/Output.h"
 #include "tests/support/Process.h"
+#include "tests/support/RouteTableTest.h"
 
 namespace test {
 
@@ -30,7 +29,7 @@ constexpr TunnelId rsvp(U64 index) {
 }
 
 // One route of each family over the same FEC, so that one state is shown in both layouts.
-class TunnelFixture : public testing::Test {
+class TunnelFixture : public RouteTableTest {
 protected:
   template <class Family>
   static constexpr std::string_view prefix = Family::isIpv4 ? "10.9.0.0/16" : "2001:db8:9::/48";
@@ -42,25 +41,17 @@ protected:
   }
   FecId route(const std::vector<Hop>& hops) { return route(router.fec(hops)); }
 
+  // One member of the route's JSON object.
   template <class Family>
-  std::string table(U32 format) const {
-    const Fenwa::Value sorter = makeSorter<Family>(router, query);
-    return captureOutput([&](U32 fd) { sorter.call("printRoutes", {fd, format, false}); });
+  std::string member(std::string_view name) const {
+    return jsonAt(routeJson<Family>(prefix<Family>), {name});
   }
 
-  // The route's member of the JSON table, which is checked as a whole.
-  template <class Family>
-  std::string json(std::string_view member) const {
-    return jsonAt(checkedJson(table<Family>(jsonFormat)), {"routes", prefix<Family>, member});
-  }
-
-  // What follows the route's own line, from its newline on. The state must make valid JSON too.
+  // What follows the route's own line, from its newline on.
   template <class Family>
   std::string lines() const {
-    checkedJson(table<Family>(jsonFormat));
-    const std::string text = table<Family>(textFormat);
-    const std::size_t start = text.find('\n', text.find(prefix<Family>));
-    return start == text.npos ? "no route" : text.substr(start, text.size() - start - 1);
+    const std::string text = routeLines<Family>();
+    return text.substr(text.find('\n', 1));
   }
 
   void expectLines(std::string_view expected) const {
@@ -68,13 +59,10 @@ protected:
     EXPECT_EQ(lines<Ipv6>(), expected);
   }
 
-  void expectJson(std::string_view member, std::string_view expected) const {
-    EXPECT_EQ(json<Ipv4>(member), compactJson(expected));
-    EXPECT_EQ(json<Ipv6>(member), compactJson(expected));
+  void expectJson(std::string_view name, std::string_view expected) const {
+    EXPECT_EQ(member<Ipv4>(name), compactJson(expected));
+    EXPECT_EQ(member<Ipv6>(name), compactJson(expected));
   }
-
-  Router router;
-  RouteQuery query;
 };
 
 }  // namespace test
