@@ -16,7 +16,7 @@ need() {
   echo "Installing${sudo:+ through sudo}: ${missing[*]}" >&2
   local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=300)
   "${apt[@]}" update >&2
-  "${apt[@]}" install --yes --no-install-recommends "${missing[@]}" >&2
+  "${apt[@]}" install --yes --no-remove --no-install-recommends "${missing[@]}" >&2
 }
 
 # build PRESET: configures and builds build/PRESET.

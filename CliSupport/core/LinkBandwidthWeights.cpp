@@ -46,6 +46,8 @@ void assignLinkBandwidthWeights(const Routing::Ucmp::LinkBwWeightCalculator& cal
     sum += weight;
   }
   fec.reindexVias();
+  for (U32 position = 0; !allWeighed && position < vias.size(); ++position)
+    fec.viaWeightIs(position, "");
   if (sum != 0) fec.weightIs(sum);
 }
 

@@ -20,7 +20,7 @@ public:
         routeCache_(checkRouteCacheConfig(sorter) ? sorter.ribBypassConfig().get() : nullptr) {}
 
   void allRoutes() {
-    sorter_.reserveRoutes(fib_.size());
+    sorter_.reserveRoutes(fib_.size() + (routeCache_ ? routeCache_->routeCount() : 0));
     coveredRoutes(Prefix(), [this] { allowWatchdog(watchdog_); });
   }
 

@@ -19,6 +19,14 @@ Fenwa::Ptr<RibBypassConfigSource> RibBypassConfig::configSourceIs(
   return source;
 }
 
+std::size_t RibBypassConfig::routeCount() const {
+  std::size_t count = 0;
+  for (const auto& [protocol, source] : configSource_) {
+    if (source->routeCacheConfig()) count += source->routeCacheConfig()->route.size();
+  }
+  return count;
+}
+
 Fenwa::Ptr<RibBypassConfigSource> ribBypassConfigSourceFactory(
     Routing::Rib::RoutingProtocol routingProtocol,
     const RibBypassConfigSource::Routes& routeCacheConfig,

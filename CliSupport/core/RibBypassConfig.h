@@ -42,6 +42,9 @@ class RibBypassConfig : public Fenwa::Node {
                                     const Source::Routes& routeCacheConfig,
                                     const Source::Vias& routeCacheViaConfig);
 
+  // Of all sources, VRFs and families.
+  std::size_t routeCount() const;
+
   // Calls `take(viaId)` for each source that holds the route, until one call returns true.
   template <class Take>
   bool anyRoute(const Routing::Rib::RouteKey& key, Take take) const {

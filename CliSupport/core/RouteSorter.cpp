@@ -88,7 +88,10 @@ auto BasicRouteSorter<Family>::createAttachedRoute(const Lanx::IpGenAddr& ip, La
     CachedVia via;
     via.intfIdIs(intfId);
     // Other routes that share the FEC get the via too.
-    if (const Fenwa::Ptr<CachedFec>& shared = fec(held->fecId)) shared->viaIs(via);
+    if (const Fenwa::Ptr<CachedFec>& shared = fec(held->fecId)) {
+      shared->viaIs(via);
+      shared->reindexVias();
+    }
     return *held;
   }
 

@@ -16,7 +16,7 @@ struct VrfScope {
   // The default VRF is known by its id, whatever the map says; any other by its name there.
   bool isSameVrf(Vrf::VrfIdMap::VrfId vrfId) const {
     if (vrfName.isDefault()) return vrfId == Vrf::VrfIdMap::defaultVrfId;
-    return vrfIdMap && vrfIdMap->vrfIdToName(vrfId).vrfName() == vrfName;
+    return Kel::required(vrfIdMap, "vrfIdMap").isNamed(vrfId, vrfName);
   }
 
   // Calls `visit(prefix, viaId)` for each route-cache route of the family of `Prefix`. Corruption

@@ -33,8 +33,8 @@ void printSegmentListLine(RendererV2& out, const PolicyInfo& policy, TunnelId tu
   out.newLine(indent);
   out.addFrills("via ");
   makeCachedTunVia(tunnelId).printTunnelInfoCli(out);
-  const Lanx::MplsLabelAndAction& label = policy.viaLabel(tunnelId);
-  if (label != Lanx::MplsLabelAndAction()) out.addFrills(", label {}", label.label.prettyString());
+  const Lanx::MplsLabel label = policy.viaLabel(tunnelId).label;
+  if (label) out.addFrills(", label {}", label.prettyString());
   out.addFrills(", weight {}", policy.weight(tunnelId));
 }
 

@@ -27,12 +27,15 @@ public:
     entries_.emplace_back(key, std::move(value));
   }
 
-  void erase(const Key& key) {
+  // Removes `key` and returns its value, or the default value.
+  Value take(const Key& key) {
     settle();
-    if (const value_type* entry = findSorted(key)) {
-      entries_.erase(entries_.begin() + (entry - entries_.data()));
-      indexed_ = sorted_ = entries_.size();
-    }
+    const value_type* entry = findSorted(key);
+    if (!entry) return {};
+    Value value = entry->second;
+    entries_.erase(entries_.begin() + (entry - entries_.data()));
+    indexed_ = sorted_ = entries_.size();
+    return value;
   }
 
   void clear() { *this = {}; }
@@ -74,7 +77,7 @@ private:
     entries_.erase(entries_.begin(),
                    std::unique(entries_.rbegin(), entries_.rend(), sameKey).base());
     indexed_ = sorted_ = entries_.size();
-    arrivals_.clear();
+    arrivals_ = HashMap<Key, std::size_t>();
     return entries_;
   }
 

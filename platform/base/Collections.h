@@ -83,9 +83,13 @@ void store(Map& map, const typename Map::key_type& key, typename Map::mapped_typ
 // Removes `key` and returns its value, or the default value.
 template <class Map>
 typename Map::mapped_type take(Map& map, const typename Map::key_type& key) {
-  typename Map::mapped_type value = Kel::lookup(map, key);
-  map.erase(key);
-  return value;
+  if constexpr (requires { map.take(key); }) {
+    return map.take(key);
+  } else {
+    typename Map::mapped_type value = Kel::lookup(map, key);
+    map.erase(key);
+    return value;
+  }
 }
 
 }  // namespace Kel

@@ -27,13 +27,13 @@ public:
   Fenwa::String prettyString() const;
 };
 
-enum class MplsLabelAction : U8 { push = 0, pop = 1, swap = 2, forward = 3, unknown = 15 };
+enum class MplsLabelAction : U8 { none = 0, push, pop, swap, forward, unknown = 15 };
 
 using Kel::stringValue;
 
 struct MplsLabelAndAction {
   MplsLabel label;
-  MplsLabelAction action = MplsLabelAction::push;
+  MplsLabelAction action = MplsLabelAction::none;
 
   bool operator==(const MplsLabelAndAction&) const = default;
 };

@@ -42,7 +42,7 @@ struct Via {
   Lanx::IntfId intfId;
   U32 weight = 1;
   Lanx::MplsLabel mplsLabel;
-  Lanx::MplsLabelAction labelAction = Lanx::MplsLabelAction::push;
+  Lanx::MplsLabelAction labelAction = Lanx::MplsLabelAction::none;
   Tunnel::TunnelTable::TunnelId tunnelId;
   Fib::ForwardingAction forwardingAction = Fib::ForwardingAction::forward;
   Vrf::VrfIdMap::VrfId forwardingVrf;

@@ -15,11 +15,14 @@ public:
   static constexpr std::size_t maxLength = 100;
 
   VrfName() = default;
-  explicit VrfName(std::string_view name) : name_(name) {
-    if (name.size() > maxLength)
-      throw Fenwa::RangeException("Kel::String::bytes > maxLength() not allowed");
-  }
+  explicit VrfName(std::string_view name) : name_(checked(name)) {}
   static VrfName defaultVrf() { return VrfName(defaultName); }
+
+  // Raises the range exception for a text that is too long to be a name.
+  static std::string_view checked(std::string_view name) {
+    if (name.size() <= maxLength) return name;
+    throw Fenwa::RangeException("Kel::String::bytes > maxLength() not allowed");
+  }
 
   const Fenwa::String& stringValue() const { return name_; }
   bool empty() const { return name_.empty(); }
@@ -64,9 +67,11 @@ struct VrfEntry {
   Fenwa::String name;
 
   VrfId key() const { return vrfId; }
-  L3::VrfName vrfName() const {
+  L3::VrfName vrfName() const { return L3::VrfName(checkedName()); }
+
+  std::string_view checkedName() const {
     Kel::checkArrayBound(nameBound, name.size());
-    return L3::VrfName(name);
+    return L3::VrfName::checked(name);
   }
 };
 
@@ -75,6 +80,12 @@ struct Status : Fenwa::Node {
 
   // For an unknown id, the default entry: no VRF and the empty name.
   VrfEntry vrfIdToName(VrfId id) const { return entry.lookup(id); }
+
+  // The same as comparing that entry's name, without a copy.
+  bool isNamed(VrfId id, const L3::VrfName& name) const {
+    const VrfEntry* found = entry.peek(id);
+    return (found ? found->checkedName() : "") == name.stringValue();
+  }
 };
 
 struct ReverseMapper : Fenwa::Node {

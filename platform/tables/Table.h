@@ -30,16 +30,23 @@ public:
 
   std::size_t size() const { return slotOf_.size(); }
   bool empty() const { return slotOf_.empty(); }
-  bool has(const Key& key) const { return find(key) != nullptr; }
+  bool has(const Key& key) const { return peek(key) != nullptr; }
+
+  // The record in place, or null; good only until the reader yields or the table changes.
+  const Value* peek(const Key& key) const {
+    if (!readable(key) || empty()) return nullptr;
+    const std::size_t* slot = Kel::find(slotOf_, key);
+    return slot ? &slots_[*slot]->second : nullptr;
+  }
 
   std::optional<Value> safeLookup(const Key& key) const {
-    const Value* value = find(key);
+    const Value* value = peek(key);
     return value ? std::optional(*value) : std::nullopt;
   }
 
   // The record, or the default record.
   Value lookup(const Key& key) const {
-    const Value* value = find(key);
+    const Value* value = peek(key);
     return value ? *value : Value();
   }
 
@@ -94,12 +101,6 @@ public:
 
 private:
   using Entry = std::pair<Key, Value>;
-
-  const Value* find(const Key& key) const {
-    if (!readable(key) || empty()) return nullptr;
-    const std::size_t* slot = Kel::find(slotOf_, key);
-    return slot ? &slots_[*slot]->second : nullptr;
-  }
 
   bool readable(const Key& key) const {
     try {

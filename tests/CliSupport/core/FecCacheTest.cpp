@@ -207,6 +207,25 @@ TEST_F(FecCache, SeveralFiltersAnswerAlikeWhereverTheyLieInMemory) {
   }
 }
 
+TEST(PolicyInfo, ReadsAbsentTunnelsAsDefaultsAndIsFiledByItsIndex) {
+  const TunnelId tunnel(5);
+  Rix::PolicyInfo policy(2, {});
+  EXPECT_TRUE(policy);
+  EXPECT_EQ(policy.weight(tunnel).value(), 1U);
+  EXPECT_THAT(policy.viaLabel(tunnel),
+              testing::FieldsAre(Lanx::MplsLabel(1048576), Lanx::MplsLabelAction::none));
+  policy.sortedViaIs(tunnel,
+                     Tunnel::CliSupport::SortedTunViaSet::SortedTunViaSetIs(tunnel, nullptr));
+  policy.sortedViaIs(tunnel, nullptr);
+  EXPECT_FALSE(policy.sortedViaHas(tunnel));
+
+  Rix::PolicyInfoSet policies;
+  policies.policyInfoIs(policy);
+  policy.policyWeightIs("1/2");
+  policies.policyInfoIs(policy);
+  EXPECT_THAT(policies.policyInfo(), ElementsAre(testing::Pair(2, policy)));
+}
+
 CachedVia parseVia(std::string_view weight, std::string_view vrf, std::string_view label = "16") {
   const std::string text = fmt::format(
       "Rix::CachedVia(hop=10.0.0.1, vrfId=1, vrfName={}, intfId=Ethernet1, viaWeight={}, "

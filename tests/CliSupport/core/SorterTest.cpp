@@ -38,7 +38,12 @@ TEST_F(Sorter, TakesEachArgumentIntoTheAttributeOfItsName) {
     }
     ASSERT_EQ(arguments.size(), type.base ? 53U : 43U);
 
-    // Only the flags can be mistaken for one another without a refusal.
+    // Only arguments of one type can be mistaken for one another without a refusal.
+    EXPECT_EQ(type.construct(arguments)
+                  .get("policyForwardingStatus")
+                  .as<Fenwa::Ptr<const Fenwa::Node>>()
+                  .get(),
+              router.policyForwardingStatus.get());
     for (std::size_t set = 0; set < flags.size(); ++set) {
       if (flags[set].empty()) continue;
       arguments[set] = true;
@@ -57,6 +62,11 @@ TEST_F(Sorter, NamesARequiredInputThatIsMissing) {
   router.ipv4.ipStatus.reset();
   router.ipv4.hardwareStatus.reset();
   EXPECT_THAT(shown(), ElementsAre("10.0.0.0/8"));
+  router.addVrf("red");
+  router.attachedHost("10.0.0.9", "Vlan1", "red");
+  router.vrfIdMap.reset();
+  EXPECT_THAT([&] { sorter({.vrf = "red", .host = true}); },
+              raises<Fenwa::NullArgumentException>("vrfIdMap"));
   router.forwardingStatus.reset();
   EXPECT_THAT([&] { sorter(); }, raises<Fenwa::NullArgumentException>("forwardingGenStatus"));
 }
@@ -91,6 +101,7 @@ TEST_F(Sorter, ProtocolStringMarksUnprogrammedRoutesAndPadsIpv4) {
   router.route("2.0.0.0/8", {Ipv4::RouteType::ospfInterArea}, fec,
                {.inHardware = false, .inKernel = false});
   router.route("3.0.0.0/8", {Ipv4::RouteType{200}}, fec, {.inHardware = false});
+  router.route("3::/16", {.ipv6Type = Ipv6::RouteType{31}}, fec);
   router.route("1::/16", ibgp, fec, {.inKernel = false});
   const auto text = [](const Value& sorter, const char* prefix) {
     return sorter.call("protocolString", {prefix}).as<std::string>();
@@ -103,6 +114,8 @@ TEST_F(Sorter, ProtocolStringMarksUnprogrammedRoutesAndPadsIpv4) {
   EXPECT_EQ(text(ipv4, "4.0.0.0/8"), "     ");
   EXPECT_EQ(text(makeSorter<Ipv6>(router, {}), "1::/16"), " B I%");
   EXPECT_EQ(text(makeSorter<Ipv6>(router, {}), "2::/16"), "");
+  EXPECT_EQ(text(makeSorter<Ipv6>(router, {}), "3::/16"), " ");
+  EXPECT_THAT(shown<Ipv6>({.protocol = "B"}), ElementsAre("1::/16"));
   router.kernelUnprogrammedRoutes.reset();
   EXPECT_EQ(text(makeSorter<Ipv6>(router, {}), "1::/16"), " B I");
 }
@@ -205,6 +218,8 @@ TEST(Vocabulary, GivesTheHostTableItsLetters) {
   }
   EXPECT_EQ(ipv4, "-RRBDAFFFFFRF");
   EXPECT_EQ(ipv6, "-RRAFFFRFFFFF");
+  EXPECT_EQ(Rix::hcodeWord(Ipv4::RouteType::directedBcast), "directedBcast");
+  EXPECT_EQ(Rix::hcodeWord(Ipv6::RouteType::connected), "FIB");
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(Walk, APrefixOfTwoSourcesIsCountedTwiceAndShownFromTheLater) {
 
 TEST_F(Walk, HostViewMergesAttachedHostsAndAppliesNoAcceptance) {
   router.addVrf("red");
-  const FecId own = router.route("10.0.0.1/32", receive, {via("0.0.0.0")});
+  const FecId own = router.route("10.0.0.1/32", receive, {via("0.0.0.0", "Ethernet2").weight(3)});
   router.route("10.0.0.2/32", {Ipv4::RouteType::invalid}, fec);
   router.route("10.0.0.3/32", {Ipv4::RouteType::martian}, fec);
   router.attachedHost("10.0.0.1", "Ethernet1");
@@ -153,7 +153,7 @@ TEST_F(Walk, HostViewMergesAttachedHostsAndAppliesNoAcceptance) {
 
   const auto hosts = sorter({.host = true, .protocol = "B"});
   EXPECT_THAT(prefixesOf(*hosts), ElementsAre("10.0.0.1/32", "10.0.0.3/32", "10.0.0.4/32"));
-  EXPECT_THAT(viasOf(*hosts->fec(own)), ElementsAre("0.0.0.0 ", " Ethernet1"));
+  EXPECT_THAT(viasOf(*hosts->fec(own)), ElementsAre(" Ethernet1", "0.0.0.0 Ethernet2 *3"));
   const Kyto::Fib::Route& route = hosts->sortedRoute(Lanx::Prefix("10.0.0.4/32"));
   EXPECT_EQ(route.routeType, Ipv4::RouteType::attached);
   EXPECT_EQ(route.fecId.value() >> 56, 4U);
