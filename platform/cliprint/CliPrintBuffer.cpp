@@ -55,8 +55,7 @@ private:
 
 CliPrintBuffer::CliPrintBuffer(int fd, std::size_t size)
     : fd_(fd), size_(std::max<std::size_t>(size, 1)), mayBlock_(mayBlock(fd)) {
-  constexpr std::size_t roomForOneFragment = 4096;
-  pending_.reserve(size_ + roomForOneFragment);
+  makeRoomFor(size_);
 }
 
 CliPrintBuffer::~CliPrintBuffer() {
@@ -67,10 +66,15 @@ CliPrintBuffer::~CliPrintBuffer() {
   }
 }
 
-std::size_t CliPrintBuffer::appendFormatted(fmt::string_view format, fmt::format_args args) {
-  const std::size_t before = pending_.size();
-  fmt::vformat_to(fmt::appender(pending_), format, args);
-  return pending_.size() - before;
+void CliPrintBuffer::appendFormatted(fmt::string_view format, fmt::format_args args) {
+  fmt::memory_buffer text;
+  fmt::vformat_to(fmt::appender(text), format, args);
+  append({text.data(), text.size()});
+}
+
+void CliPrintBuffer::makeRoomFor(std::size_t count) {
+  constexpr std::size_t roomForOneFragment = 4096;
+  bytes_.resize(used_ + count + roomForOneFragment);
 }
 
 void CliPrintBuffer::flush() {
@@ -79,11 +83,10 @@ void CliPrintBuffer::flush() {
 }
 
 bool CliPrintBuffer::drain() {
-  if (pending_.size() == 0) return true;
+  if (used_ == 0) return true;
   const SigpipeGuard guard;
-  std::string_view rest(pending_.data(), pending_.size());
-  // Emptied first, which keeps the bytes in place: after a failed write nothing is sent twice.
-  pending_.clear();
+  // Emptied first, so that after a failed write nothing is sent twice.
+  std::string_view rest(bytes_.data(), std::exchange(used_, 0));
   while (!rest.empty()) {
     if (mayBlock_ && !waitUntilWritable()) return false;
     rest.remove_prefix(writeSome(rest));

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <charconv>
+#include <concepts>
 #include <cstddef>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -21,24 +26,41 @@ public:
   // stalled reader. An operation that succeeds ends with `flush()` instead.
   ~CliPrintBuffer();
 
-  void append(char c) { pending_.push_back(c); }
-  void append(std::string_view text) { pending_.append(text); }
+  void append(char c) { *extend(1) = c; }
+  void append(std::size_t count, char c) { std::fill_n(extend(count), count, c); }
+  void append(std::string_view text) { text.copy(extend(text.size()), text.size()); }
+  void appendFormatted(fmt::string_view format, fmt::format_args args);
 
-  // Returns the number of characters appended.
-  std::size_t appendFormatted(fmt::string_view format, fmt::format_args args);
+  template <std::integral Number>
+  void appendNumber(Number number) {
+    constexpr std::size_t maxLength = 20;
+    char* const start = extend(maxLength);
+    used_ = std::to_chars(start, start + maxLength, number).ptr - bytes_.data();
+  }
+
+  // The number of characters that wait to be written.
+  std::size_t used() const { return used_; }
 
   // In percent of the buffer's size.
-  unsigned fullness() const { return static_cast<unsigned>(pending_.size() * 100 / size_); }
+  unsigned fullness() const { return static_cast<unsigned>(used_ * 100 / size_); }
 
   // Writes everything out. Raises `SigIntException` when interrupted, also while the descriptor is
   // blocked, and `std::system_error` when a write fails.
   void flush();
 
   void flushIfFull() {
-    if (pending_.size() >= size_) flush();
+    if (used_ >= size_) flush();
   }
 
 private:
+  // Returns `count` more characters to fill in.
+  char* extend(std::size_t count) {
+    if (count > bytes_.size() - used_) [[unlikely]]
+      makeRoomFor(count);
+    return bytes_.data() + std::exchange(used_, used_ + count);
+  }
+  void makeRoomFor(std::size_t count);
+
   // Empties the buffer. Returns false if an interrupt ended the wait for a reader.
   bool drain();
   bool waitUntilWritable() const;
@@ -47,7 +69,8 @@ private:
   const int fd_;
   const std::size_t size_;
   const bool mayBlock_;
-  fmt::memory_buffer pending_;
+  std::vector<char> bytes_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace cliprint

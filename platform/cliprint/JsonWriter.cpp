@@ -1,14 +1,12 @@
 #include "platform/cliprint/JsonWriter.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstring>
 
-#include "platform/base/Assert.h"
-
-// A printer that breaks the syntax is a broken invariant, in every build type.
-#define RAPIDJSON_ASSERT(condition) ((condition) ? void() : Fenwa::assertionFailed(#condition))
 #include <rapidjson/memorystream.h>
 #include <rapidjson/writer.h>
+
+#include "platform/base/Types.h"
 
 namespace cliprint {
 namespace {
@@ -22,8 +20,33 @@ struct BufferStream {
   CliPrintBuffer& buffer;
 };
 
-bool needsNoEscape(char c) {
-  return c >= ' ' && c <= '~' && c != '"' && c != '\\';
+// Whether the bytes at `bytes`, as many as a `Word` has, are all ASCII that needs no escape. Each
+// subtraction sets the top bit of a byte that is below a blank, a quote or a backslash in turn.
+template <class Word>
+bool isPlainWord(const char* bytes) {
+  constexpr auto ones = static_cast<Word>(0x0101010101010101);
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  const auto flagged =
+      word | (word - ones * ' ') | ((word ^ ones * '"') - ones) | ((word ^ ones * '\\') - ones);
+  return (flagged & ones * 0x80) == 0;
+}
+
+// The last word overlaps the one before it.
+template <class Word>
+bool isPlainByWords(std::string_view text) {
+  const char* const last = text.data() + text.size() - sizeof(Word);
+  for (const char* word = text.data(); word < last; word += sizeof(Word)) {
+    if (!isPlainWord<Word>(word)) return false;
+  }
+  return isPlainWord<Word>(last);
+}
+
+// Nearly every string is a name or an address, which can be copied whole.
+bool isPlain(std::string_view text) {
+  if (text.size() >= sizeof(U64)) return isPlainByWords<U64>(text);
+  if (text.size() >= sizeof(U32)) return isPlainByWords<U32>(text);
+  return text.empty() || isPlainByWords<U8>(text);
 }
 
 Fenwa::String asValidUtf8(std::string_view text) {
@@ -40,55 +63,27 @@ Fenwa::String asValidUtf8(std::string_view text) {
   return valid;
 }
 
+[[gnu::noinline]] void appendEscaped(CliPrintBuffer& buffer, std::string_view text) {
+  const Fenwa::String valid = asValidUtf8(text);
+  BufferStream stream{buffer};
+  rapidjson::Writer<BufferStream>(stream).String(valid.data(),
+                                                 static_cast<rapidjson::SizeType>(valid.size()));
+}
+
 }  // namespace
 
-class JsonWriter::Syntax : private BufferStream, public rapidjson::Writer<BufferStream> {
-public:
-  explicit Syntax(CliPrintBuffer& output)
-      : BufferStream{output}, Writer(static_cast<BufferStream&>(*this)) {}
-
-  // Nearly every string is a name or an address, which can be copied whole.
-  void plainString(std::string_view text) {
-    Prefix(rapidjson::kStringType);
-    buffer.append('"');
-    buffer.append(text);
-    buffer.append('"');
-  }
-};
-
-JsonWriter::JsonWriter(CliPrintBuffer& buffer) : syntax_(std::make_unique<Syntax>(buffer)) {}
-JsonWriter::~JsonWriter() = default;
-
-void JsonWriter::startObject() {
-  syntax_->StartObject();
-}
-void JsonWriter::endObject() {
-  syntax_->EndObject();
-}
-void JsonWriter::startArray() {
-  syntax_->StartArray();
-}
-void JsonWriter::endArray() {
-  syntax_->EndArray();
-}
-
 void JsonWriter::string(std::string_view text) {
-  if (std::ranges::all_of(text, needsNoEscape)) return syntax_->plainString(text);
-  const Fenwa::String valid = asValidUtf8(text);
-  syntax_->String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
+  separate();
+  if (!isPlain(text)) return appendEscaped(buffer_, text);
+  buffer_.append('"');
+  buffer_.append(text);
+  buffer_.append('"');
 }
 
-void JsonWriter::boolean(bool value) {
-  syntax_->Bool(value);
-}
-void JsonWriter::number(S64 value) {
-  syntax_->Int64(value);
-}
-void JsonWriter::number(U64 value) {
-  syntax_->Uint64(value);
-}
 void JsonWriter::number(double value) {
-  std::isfinite(value) ? syntax_->Double(value) : syntax_->Null();
+  separate();
+  if (!std::isfinite(value)) return buffer_.append("null");
+  buffer_.appendFormatted("{}", fmt::make_format_args(value));
 }
 
 }  // namespace cliprint

@@ -36,21 +36,16 @@ RendererV2::Scope RendererV2::textOnly() {
   return {*this, &RendererV2::endTextOnly};
 }
 
-std::size_t RendererV2::writeText(fmt::string_view format, fmt::format_args args) {
-  checkpoint();
-  return buffer_.appendFormatted(format, args);
-}
-
 RendererV2::Scope RendererV2::openDict(std::optional<std::string_view> name) {
   checkpoint();
-  if (name) json_.string(*name);
+  if (name) json_.name(*name);
   json_.startObject();
   return {*this, &RendererV2::endJsonDict};
 }
 
 RendererV2::Scope RendererV2::openList(std::string_view name) {
   checkpoint();
-  json_.string(name);
+  json_.name(name);
   json_.startArray();
   return {*this, &RendererV2::endJsonList};
 }

@@ -12,6 +12,7 @@
 #include "platform/cliprint/CliPrintBuffer.h"
 #include "platform/cliprint/Interrupt.h"
 #include "platform/cliprint/JsonWriter.h"
+#include "platform/cliprint/TextFormat.h"
 
 namespace cliprint {
 
@@ -63,20 +64,26 @@ public:
 
   // Text only. Returns the number of characters written.
   template <class... Args>
-  std::size_t addFrills(fmt::format_string<const Args&...> format, const Args&... args) {
-    return isText() ? writeText(format, fmt::make_format_args(args...)) : 0;
+  std::size_t addFrills(const TextFormat<Args...>& format, const Args&... args) {
+    if (!isText()) return 0;
+    checkpoint();
+    const std::size_t before = buffer_.used();
+    format.write(buffer_, args...);
+    return buffer_.used() - before;
   }
 
   // Text only: a new line that begins with `indent` blanks.
-  void newLine(unsigned indent) { addFrills("\n{:{}}", "", indent); }
+  void newLine(unsigned indent) {
+    if (addFrills("\n") != 0) buffer_.append(indent, ' ');
+  }
 
   // In text, `format` filled with the attributes; in JSON, each as a member of the open object, or
   // as an element of the open list if its name is empty. Returns the number of text characters.
   template <Attribute... Attrs>
   std::size_t addAttributes(
-      fmt::format_string<decltype(std::declval<const Attrs&>().text())...> format,
+      const TextFormat<decltype(std::declval<const Attrs&>().text())...>& format,
       const Attrs&... attributes) {
-    if (isText()) return writeText(format, fmt::make_format_args(attributes.text()...));
+    if (isText()) return addFrills(format, attributes.text()...);
     addJson(attributes...);
     return 0;
   }
@@ -139,16 +146,14 @@ private:
   template <class T>
   void writeMember(std::string_view name, const T& value) {
     if (simpleKey_) {
-      json_.string(*std::exchange(simpleKey_, std::nullopt));
+      json_.name(*std::exchange(simpleKey_, std::nullopt));
     } else if (!name.empty()) {
-      json_.string(name);
+      json_.name(name);
     }
     if constexpr (std::same_as<T, bool>) {
       json_.boolean(value);
-    } else if constexpr (std::floating_point<T>) {
-      json_.number(double{value});
-    } else if constexpr (std::integral<T>) {
-      json_.number(std::conditional_t<std::is_signed_v<T>, S64, U64>{value});
+    } else if constexpr (std::is_arithmetic_v<T>) {
+      json_.number(value);
     } else {
       Kel::withText(value, [&](std::string_view text) { json_.string(text); });
     }
@@ -162,7 +167,6 @@ private:
     buffer_.flushIfFull();
   }
 
-  std::size_t writeText(fmt::string_view format, fmt::format_args args);
   Scope openDict(std::optional<std::string_view> name);
   Scope openList(std::string_view name);
   void endJsonDict();

@@ -98,6 +98,23 @@ TEST(Renderer, MakesValidJsonOfAnyBytes) {
   }
 }
 
+TEST(Renderer, FindsWhatNeedsEscapingAnywhereInAString) {
+  const std::pair<char, std::string_view> escapes[] = {
+      {'"', "\\\""}, {'\\', "\\\\"}, {'\x1f', "\\u001F"}, {'\x80', "\uFFFD"}};
+  for (const auto& [special, escape] : escapes) {
+    for (std::size_t length = 1; length <= 20; ++length) {
+      for (std::size_t at = 0; at < length; ++at) {
+        std::string text(length, 'x');
+        const std::string json = std::string(text).replace(at, 1, escape);
+        text[at] = special;
+        EXPECT_EQ(
+            render(OutputFormat::json, [&](RendererV2& out) { out.addJson(attr("a", text)); }),
+            "{\"a\":\"" + json + "\"}\n");
+      }
+    }
+  }
+}
+
 TEST(Renderer, FlushesAboveTwoThirdsAndWhenFull) {
   test::captureOutput([](U32 fd) {
     CliPrintBuffer buffer(static_cast<int>(fd), 100);
