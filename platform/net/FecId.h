@@ -10,6 +10,7 @@ namespace Kyto::Fib {
 enum class AdjType : U8 {
   fibV4Adj = 0,
   fibV6Adj = 1,
+  softwareAdj = 3,  // never programmed into hardware
   attachedHostAdj = 4,
   nexthopGroupAdj = 6,
   srTePolicyAdj = 11,
@@ -51,7 +52,9 @@ public:
     return adjType() == AdjType::usedByTunnelV4Adj || adjType() == AdjType::usedByTunnelV6Adj ||
            adjType() == AdjType::usedByTunnelGenAdj;
   }
+  // No FEC for one that a tunnel cannot use.
   static constexpr FecId convertFecIdForUseByTunnel(FecId id) {
+    if (id.adjType() == AdjType::softwareAdj) return {};
     return id.adjType() == AdjType::fibGenAdj ? fecIdToNewAdjType(AdjType::usedByTunnelGenAdj, id)
                                               : id;
   }

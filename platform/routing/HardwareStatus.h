@@ -18,6 +18,17 @@ struct StatusGen : Fenwa::Node {
 
   // The most that the weights of a FEC's entries may add up to.
   U32 maxUcmpWeight = std::numeric_limits<U32>::max();
+
+  U32 maxNexthopGroupSize = 1024;
+  bool nexthopGroupCountersSupported = false;
+
+  // How many FECs a packet can pass through, and whether a nexthop group can lead into another.
+  U8 maxFecLevels = 1;
+  bool hierarchicalNexthopGroupSupported = false;
+  // A second-level FEC is programmed under the id that tunnels use for it.
+  bool tunnelPlatformFec = false;
+
+  bool hierarchicalFecSupported() const { return maxFecLevels > 1; }
 };
 
 struct Status : StatusGen {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "platform/base/Node.h"
 #include "platform/tables/Table.h"
@@ -38,6 +39,18 @@ struct NexthopGroupEntry {
 // The id that each nexthop group has been given.
 struct EntryStatus : Fenwa::Node {
   Kyto::Table<NexthopGroupEntryKey, NexthopGroupEntry> entry;
+
+  // Raises the array range error for a record whose name shared memory could not hold.
+  std::optional<NexthopGroupEntry> record(const Fenwa::String& name) const {
+    const std::optional<NexthopGroupEntry> found = entry.safeLookup({name});
+    if (found) Kel::checkArrayBound(NexthopGroupEntryKey::nameBound, name.size());
+    return found;
+  }
+
+  // `noNexthopGroupId` for a name without a record.
+  Routing::NexthopGroup::NexthopGroupId nexthopGroupNameToId(const Fenwa::String& name) const {
+    return record(name).value_or(NexthopGroupEntry()).nhgId;
+  }
 };
 
 }  // namespace NexthopGroup
