@@ -1,5 +1,8 @@
 #include "CliSupport/core/ProtocolCodeWordHelper.h"
 #include "CliSupport/core/RouteSorter.h"
+#include "CliSupport/nexthopgroup/DisplayHelpers.h"
+#include "CliSupport/nexthopgroup/MappingHelper.h"
+#include "CliSupport/nexthopgroup/SummaryHelper.h"
 #include "CliSupport/summary/RouteSummary.h"
 #include "CliSupport/tunnel/CbfInfo.h"
 #include "platform/registry/Registry.h"
@@ -33,9 +36,18 @@ const Fenwa::ModuleRegistration registration("CliSupport", {
     &RouteSorterBase::describe(),
     &RouteSorter::describe(),
     &Route6Sorter::describe(),
+    &CounterIndex::describe(),
+    &CounterEntry::describe(),
+    &NexthopGroupCliCounterInterface::describe(),
+    &NexthopGroupCounterHelper::describe(),
     &ProtocolCodeWordHelper::RouteTypes::describe(),
     &ProtocolCodeWordHelper::Route6Types::describe(),
     &ProtocolCodeWordHelper::describe(),
+    &NexthopGroupHelperBase::describe(),
+    &NexthopGroupNameHelper::describe(),
+    &NexthopGroupIdHelper::describe(),
+    &NexthopGroupSummaryHelper::describe(),
+    &NexthopGroupMappingHelper::describe(),
 });
 // clang-format on
 
