@@ -11,6 +11,7 @@
 #include "example/Command.h"
 #include "example/PrefixTable.h"
 #include "example/RouteCommands.h"
+#include "example/NexthopGroupCommands.h"
 #include "example/SampleRouter.h"
 #include "example/SummaryCommands.h"
 #include "platform/base/Lock.h"
@@ -40,6 +41,7 @@ std::vector<Command> allCommands() {
       routeCommands(),
       summaryCommands(),
       {{"show modules", "", {""}, showModules}},
+      nexthopGroupCommands(),
   };
   std::vector<Command> commands;
   for (const auto& group : groups) commands.insert(commands.end(), group.begin(), group.end());

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/nexthopgroup/Config.h"
+#include "platform/nexthopgroup/HardwareStatus.h"
+#include "platform/nexthopgroup/UdpPorts.h"
 #include "platform/registry/Value.h"
 #include "platform/routing/AttachedRoute.h"
 #include "platform/routing/Family.h"
@@ -18,6 +21,7 @@
 #include "platform/routing/Rib.h"
 #include "platform/routing/RouteList.h"
 #include "platform/routing/RoutingConfig.h"
+#include "platform/tables/Mount.h"
 #include "platform/tunnel/Dsf.h"
 #include "platform/tunnel/EvpnVxlanTunnelTable.h"
 #include "platform/tunnel/FlexAlgo.h"
@@ -178,7 +182,13 @@ public:
   Published<Interface::IntfSpeedInfoDir> intfSpeeds;
   Published<Kyto::FibGen::ForwardingStatus> forwardingStatus;
   Published<Kyto::KernelUnprogrammedRoute::UnprogrammedRoute> kernelUnprogrammedRoutes;
+
+  Published<Routing::NexthopGroup::Config> nexthopGroupConfig;
   Published<NexthopGroup::EntryStatus> nexthopGroupEntryStatus;
+  Published<Routing::Hardware::NexthopGroupStatus> nexthopGroupHwStatus;
+  Published<L3::Tunnel::UdpDestinationPortConfig> udpDestinationPorts;
+  Published<ConnectivityMonitor::StatusDir> connectivityMonitor;
+  Published<Mirdb::EntityManager> entityManager;
 
   std::map<Routing::Rib::RoutingProtocol, RouteCacheSource> routeCache;
   Published<Routing::Rib::RouteConfig> routeCacheUnprogrammedRoutes;

@@ -1,6 +1,7 @@
 #include "example/SampleRouter.h"
 
 #include "example/SampleRoutes.h"
+#include "example/SampleNexthopGroups.h"
 #include "example/SampleTunnels.h"
 
 namespace demo {
@@ -24,6 +25,7 @@ Router sampleRouter() {
   addInterfaces(router);
   addSampleRoutes(router);
   addSampleTunnels(router);
+  addSampleNexthopGroups(router);
   return router;
 }
 
