@@ -54,6 +54,11 @@ inline void checkArrayBound(std::size_t bound, std::size_t size) {
   if (size > bound) PodArrayImpl::throwRangeException(bound, size);
 }
 
+inline void checkMaxLength(std::size_t maxLength, std::string_view text) {
+  if (text.size() > maxLength)
+    throw Fenwa::RangeException("Kel::String::bytes > maxLength() not allowed");
+}
+
 // What `pointer` points at; raises the null-argument error, naming `argument`, if nothing.
 template <class Pointer>
 auto& required(const Pointer& pointer, std::string_view argument) {

@@ -37,6 +37,8 @@ public:
   const Bytes& bytes() const { return bytes_; }
   U32 value() const { return boost::endian::load_big_u32(bytes_.data()); }
   bool isZero() const { return value() == 0; }
+  // Neither a multicast group (224.0.0.0/4) nor the broadcast address.
+  bool isUnicast() const { return value() >> 28 != 0xe && value() != ~U32{0}; }
 
   // The first and the last address of the subnet of length `len` around this one.
   IpAddr first(unsigned len) const { return IpAddr(value() & ~hostBits(len)); }

@@ -54,6 +54,7 @@ public:
   U8 len() const { return len_; }
   bool isNullPrefix() const { return len_ == nullLen; }
   bool isHost() const { return len_ == Addr::maxLen; }
+  bool isUnicast() const { return address_.isUnicast(); }
 
   bool validAsPrefix() const {
     return isNullPrefix() ? address_.isZero()

@@ -31,7 +31,10 @@ struct StatusGen : Fenwa::Node {
   bool hierarchicalFecSupported() const { return maxFecLevels > 1; }
 };
 
-struct Status : StatusGen {};
+struct Status : StatusGen {
+  // The most vias that one static route may hold; 0 for no limit.
+  U32 maxEcmp = 0;
+};
 
 }  // namespace Routing::Hardware
 

@@ -16,6 +16,7 @@ public:
 
   VrfName() = default;
   explicit VrfName(std::string_view name) : name_(checked(name)) {}
+  explicit VrfName(std::string_view name) : name_(name) { Kel::checkMaxLength(maxLength, name); }
   static VrfName defaultVrf() { return VrfName(defaultName); }
 
   // Raises the range exception for a text that is too long to be a name.
