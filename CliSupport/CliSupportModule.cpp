@@ -5,6 +5,10 @@
 #include "CliSupport/nexthopgroup/SummaryHelper.h"
 #include "CliSupport/summary/RouteSummary.h"
 #include "CliSupport/tunnel/CbfInfo.h"
+#include "CliSupport/staticroute/AddressAssignmentChecker.h"
+#include "CliSupport/staticroute/ClearIntfRoutesAndViasHelper.h"
+#include "CliSupport/staticroute/StaticRoutesCliSaver.h"
+#include "CliSupport/staticroute/StaticRoutesRibCommon.h"
 #include "platform/registry/Registry.h"
 
 namespace Rix {
@@ -40,6 +44,19 @@ const Fenwa::ModuleRegistration registration("CliSupport", {
     &CounterEntry::describe(),
     &NexthopGroupCliCounterInterface::describe(),
     &NexthopGroupCounterHelper::describe(),
+    &AddressQueryResult::describe(),
+    &describeAddrMatchType(),
+    &AddressQueryParams::describe(),
+    &AddressAssignmentChecker::describe(),
+    &Address6QueryParams::describe(),
+    &Address6AssignmentChecker::describe(),
+    &ClearIntfRoutesAndViasHelper::describe(),
+    &RoutingConsts::describe(),
+    &RouteSortKey::describe(),
+    &NexthopInfo::describe(),
+    &StaticRoutesCliSaver::describe(),
+    &SourceCollection::describe(),
+    &StaticRoutesRibCommon::describe(),
     &ProtocolCodeWordHelper::RouteTypes::describe(),
     &ProtocolCodeWordHelper::Route6Types::describe(),
     &ProtocolCodeWordHelper::describe(),
