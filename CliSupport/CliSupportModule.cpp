@@ -3,12 +3,12 @@
 #include "CliSupport/nexthopgroup/DisplayHelpers.h"
 #include "CliSupport/nexthopgroup/MappingHelper.h"
 #include "CliSupport/nexthopgroup/SummaryHelper.h"
-#include "CliSupport/summary/RouteSummary.h"
-#include "CliSupport/tunnel/CbfInfo.h"
 #include "CliSupport/staticroute/AddressAssignmentChecker.h"
 #include "CliSupport/staticroute/ClearIntfRoutesAndViasHelper.h"
 #include "CliSupport/staticroute/StaticRoutesCliSaver.h"
 #include "CliSupport/staticroute/StaticRoutesRibCommon.h"
+#include "CliSupport/summary/RouteSummary.h"
+#include "CliSupport/tunnel/CbfInfo.h"
 #include "platform/registry/Registry.h"
 
 namespace Rix {
@@ -40,10 +40,6 @@ const Fenwa::ModuleRegistration registration("CliSupport", {
     &RouteSorterBase::describe(),
     &RouteSorter::describe(),
     &Route6Sorter::describe(),
-    &CounterIndex::describe(),
-    &CounterEntry::describe(),
-    &NexthopGroupCliCounterInterface::describe(),
-    &NexthopGroupCounterHelper::describe(),
     &AddressQueryResult::describe(),
     &describeAddrMatchType(),
     &AddressQueryParams::describe(),
@@ -57,6 +53,10 @@ const Fenwa::ModuleRegistration registration("CliSupport", {
     &StaticRoutesCliSaver::describe(),
     &SourceCollection::describe(),
     &StaticRoutesRibCommon::describe(),
+    &CounterIndex::describe(),
+    &CounterEntry::describe(),
+    &NexthopGroupCliCounterInterface::describe(),
+    &NexthopGroupCounterHelper::describe(),
     &ProtocolCodeWordHelper::RouteTypes::describe(),
     &ProtocolCodeWordHelper::Route6Types::describe(),
     &ProtocolCodeWordHelper::describe(),

@@ -9,10 +9,11 @@
 #include <mutex>
 
 #include "example/Command.h"
+#include "example/NexthopGroupCommands.h"
 #include "example/PrefixTable.h"
 #include "example/RouteCommands.h"
-#include "example/NexthopGroupCommands.h"
 #include "example/SampleRouter.h"
+#include "example/StaticRouteCommands.h"
 #include "example/SummaryCommands.h"
 #include "platform/base/Lock.h"
 #include "platform/registry/Registry.h"
@@ -38,10 +39,8 @@ bool showModules(const Context& context, Words& arguments) {
 
 std::vector<Command> allCommands() {
   const std::vector<Command> groups[] = {
-      routeCommands(),
-      summaryCommands(),
-      {{"show modules", "", {""}, showModules}},
-      nexthopGroupCommands(),
+      routeCommands(),        summaryCommands(),     {{"show modules", "", {""}, showModules}},
+      nexthopGroupCommands(), staticRouteCommands(),
   };
   std::vector<Command> commands;
   for (const auto& group : groups) commands.insert(commands.end(), group.begin(), group.end());

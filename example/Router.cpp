@@ -132,6 +132,15 @@ void Router::interface(std::string_view name, const std::vector<std::string_view
       status.activeSecondaryWithMask.emplace_back(address);
     }
   }
+
+  // Every active address is a configured one.
+  const auto& secondaries = status.activeSecondaryWithMask;
+  ipConfig->ipIntfConfig[Lanx::IntfId(name)] = {
+      .vrf = intfVrf.name,
+      .addrWithMask = status.activeAddrWithMask,
+      .secondaryWithMask = {secondaries.begin(), secondaries.end()}};
+  ip6Config->intf[Lanx::IntfId(name)] = {.vrf = intfVrf.name,
+                                         .addr = {status6.addr.begin(), status6.addr.end()}};
 }
 
 void Router::describeInterface(std::string_view name, std::string_view description) {

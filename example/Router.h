@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Dir.h"
 #include "platform/nexthopgroup/Config.h"
 #include "platform/nexthopgroup/HardwareStatus.h"
 #include "platform/nexthopgroup/UdpPorts.h"
@@ -16,6 +17,7 @@
 #include "platform/routing/Family.h"
 #include "platform/routing/Fec.h"
 #include "platform/routing/Interface.h"
+#include "platform/routing/IpConfig.h"
 #include "platform/routing/KernelUnprogrammedRoute.h"
 #include "platform/routing/NexthopGroupEntryStatus.h"
 #include "platform/routing/Rib.h"
@@ -106,6 +108,8 @@ struct FamilyState {
   Published<typename Family::HardwareStatus> hardwareStatus;
   Published<typename Family::UnprogrammedRouteStatus> unprogrammedRoutes;
   Published<Routing::AttachedRouteStatus> attachedRoutes;
+  // What `ip route` and `ipv6 route` commands have configured.
+  Fenwa::Ptr<Routing::RouteInput> staticRoutes = Fenwa::make<Routing::RouteInput>("config");
 };
 
 template <template <class> class State>
@@ -189,6 +193,12 @@ public:
   Published<L3::Tunnel::UdpDestinationPortConfig> udpDestinationPorts;
   Published<ConnectivityMonitor::StatusDir> connectivityMonitor;
   Published<Mirdb::EntityManager> entityManager;
+
+  Published<Ip::Config> ipConfig;
+  Published<Ip6::Config> ip6Config;
+  Published<Kel::Dir> rdConfigInputs;
+  Published<Kel::Dir> rdAutoInputs;
+  Published<ConfigTag::ConfigTagIdState> commandTags;
 
   std::map<Routing::Rib::RoutingProtocol, RouteCacheSource> routeCache;
   Published<Routing::Rib::RouteConfig> routeCacheUnprogrammedRoutes;

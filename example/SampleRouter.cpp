@@ -1,7 +1,8 @@
 #include "example/SampleRouter.h"
 
-#include "example/SampleRoutes.h"
 #include "example/SampleNexthopGroups.h"
+#include "example/SampleRoutes.h"
+#include "example/SampleStaticRoutes.h"
 #include "example/SampleTunnels.h"
 
 namespace demo {
@@ -26,6 +27,7 @@ Router sampleRouter() {
   addSampleRoutes(router);
   addSampleTunnels(router);
   addSampleNexthopGroups(router);
+  addStaticConfiguration(router);
   return router;
 }
 

@@ -15,15 +15,8 @@ public:
   static constexpr std::size_t maxLength = 100;
 
   VrfName() = default;
-  explicit VrfName(std::string_view name) : name_(checked(name)) {}
   explicit VrfName(std::string_view name) : name_(name) { Kel::checkMaxLength(maxLength, name); }
   static VrfName defaultVrf() { return VrfName(defaultName); }
-
-  // Raises the range exception for a text that is too long to be a name.
-  static std::string_view checked(std::string_view name) {
-    if (name.size() <= maxLength) return name;
-    throw Fenwa::RangeException("Kel::String::bytes > maxLength() not allowed");
-  }
 
   const Fenwa::String& stringValue() const { return name_; }
   bool empty() const { return name_.empty(); }
@@ -72,7 +65,8 @@ struct VrfEntry {
 
   std::string_view checkedName() const {
     Kel::checkArrayBound(nameBound, name.size());
-    return L3::VrfName::checked(name);
+    Kel::checkMaxLength(L3::VrfName::maxLength, name);
+    return name;
   }
 };
 
