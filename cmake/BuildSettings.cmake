@@ -15,7 +15,7 @@ function(rix_build_settings target)
     -Wno-sign-conversion
     -fno-semantic-interposition
     # Traces and assertions name their source relative to the project.
-    -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+    -fmacro-prefix-map=${RixCliSupport_SOURCE_DIR}/=)
   # GCC 12 reports overlaps and overruns that cannot happen in inlined library code.
   target_compile_options(${target} PRIVATE
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overread -Wno-maybe-uninitialized>)

@@ -5,16 +5,15 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 
-#include "example/Command.h"
-#include "example/NexthopGroupCommands.h"
-#include "example/PrefixTable.h"
-#include "example/RouteCommands.h"
-#include "example/SampleRouter.h"
-#include "example/StaticRouteCommands.h"
-#include "example/SummaryCommands.h"
+#include "example/commands/Command.h"
+#include "example/commands/NexthopGroupCommands.h"
+#include "example/commands/RouteCommands.h"
+#include "example/commands/StaticRouteCommands.h"
+#include "example/commands/SummaryCommands.h"
+#include "example/router/PrefixTable.h"
+#include "example/sample/SampleRouter.h"
 #include "platform/base/Lock.h"
 #include "platform/registry/Registry.h"
 
@@ -38,10 +37,9 @@ bool showModules(const Context& context, Words& arguments) {
 }
 
 std::vector<Command> allCommands() {
-  const std::vector<Command> groups[] = {
-      routeCommands(),        summaryCommands(),     {{"show modules", "", {""}, showModules}},
-      nexthopGroupCommands(), staticRouteCommands(),
-  };
+  const std::vector<Command> modules{{"show modules", "", {""}, showModules}};
+  const std::vector<Command> groups[] = {routeCommands(), summaryCommands(), nexthopGroupCommands(),
+                                         staticRouteCommands(), modules};
   std::vector<Command> commands;
   for (const auto& group : groups) commands.insert(commands.end(), group.begin(), group.end());
   return commands;
@@ -96,12 +94,6 @@ void runTour(const Context& context) {
   }
 }
 
-Router routerOfPrefixFile(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) throw std::system_error(errno, std::generic_category(), path);
-  return prefixTableRouter(readPrefixes(file));
-}
-
 bool run(Words words) {
   Context context;
   std::optional<std::string> prefixFile;
@@ -121,7 +113,8 @@ bool run(Words words) {
 
   loadLibrary();
   const std::lock_guard activity(Kel::activityLock());
-  const Router router = prefixFile ? routerOfPrefixFile(*prefixFile) : sampleRouter();
+  const Router router =
+      prefixFile ? prefixTableRouter(readPrefixFile(*prefixFile)) : sampleRouter();
   context.router = &router;
   if (!words.atEnd()) return runCommand(context, words);
   runTour(context);

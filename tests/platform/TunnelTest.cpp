@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "example/TunnelState.h"
+#include "example/router/TunnelState.h"
 #include "platform/tunnel/SortedTunVia.h"
 
 namespace {

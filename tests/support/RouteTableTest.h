@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "example/RouteQuery.h"
+#include "example/router/RouteQuery.h"
 #include "tests/support/Output.h"
 
 namespace test {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CliSupport/core/RouteSorter.h"
-#include "example/RouteQuery.h"
+#include "example/router/RouteQuery.h"
 #include "platform/registry/Registry.h"
 #include "tests/support/Process.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "example/NexthopGroupBuilder.h"
-#include "example/NexthopGroupQuery.h"
+#include "example/router/NexthopGroupBuilder.h"
+#include "example/router/NexthopGroupQuery.h"
 #include "platform/registry/Registry.h"
 #include "tests/support/Output.h"
 #include "tests/support/Process.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "example/TunnelState.h"
+#include "example/router/TunnelState.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Toggle.h"
 #include "platform/registry/Registry.h"

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "example/TunnelState.h"
+#include "example/router/TunnelState.h"
 #include "platform/base/Toggle.h"
 #include "tests/support/Process.h"
 #include "tests/support/RouteTableTest.h"

@@ -4,7 +4,7 @@
 
 #include "CliSupport/staticroute/AddressQuery.h"
 #include "CliSupport/staticroute/RdAssignmentChecker.h"
-#include "example/Router.h"
+#include "example/router/Router.h"
 #include "platform/registry/Registry.h"
 
 namespace test {

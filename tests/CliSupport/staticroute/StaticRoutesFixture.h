@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
-#include "example/Router.h"
-#include "example/StaticRoute.h"
+#include "example/router/Router.h"
+#include "example/router/StaticRoute.h"
 #include "platform/registry/Registry.h"
 
 namespace test {

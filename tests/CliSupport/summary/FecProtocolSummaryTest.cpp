@@ -1,5 +1,5 @@
 #include "CliSupport/summary/FecProtocolSummary.h"
-#include "example/Router.h"
+#include "example/router/Router.h"
 #include "platform/registry/Registry.h"
 #include "platform/routing/FecIdHelper.h"
 #include "tests/support/Process.h"

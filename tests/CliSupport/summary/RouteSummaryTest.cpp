@@ -1,7 +1,7 @@
 #include <map>
 
 #include "CliSupport/summary/RouteSummary.h"
-#include "example/RouteSummary.h"
+#include "example/router/RouteSummary.h"
 #include "platform/base/Toggle.h"
 #include "platform/registry/Registry.h"
 #include "tests/support/Process.h"

@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "example/TunnelState.h"
+#include "example/router/TunnelState.h"
 #include "tests/support/Process.h"
 #include "tests/support/RouteTableTest.h"
 
