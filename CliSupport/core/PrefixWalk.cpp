@@ -1,5 +1,8 @@
 #include "CliSupport/core/PrefixWalk.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "CliSupport/core/FecCopy.h"
 #include "CliSupport/core/PrefixHelpers.h"
 #include "CliSupport/core/RouteAcceptance.h"
@@ -56,15 +59,24 @@ public:
       enter(route);
       allowWatchdog(watchdog_);
     });
-    sorter_.vrfScope().forEachAttachedRoute(
-        sorter_.attachedRtStatus().get(), [&](const Routing::AttachedRouteKey& key) {
-          if (key.addr.af() != Family::af) return;
-          enter(sorter_.createAttachedRoute(key.addr, key.intfId));
-          allowWatchdog(watchdog_);
-        });
+    for (const Routing::AttachedRouteKey& host : attachedHosts()) {
+      enter(sorter_.createAttachedRoute(host.addr, host.intfId));
+      allowWatchdog(watchdog_);
+    }
   }
 
 private:
+  // By address: each gets a FEC of its own, and these then lie in memory as they will be printed.
+  std::vector<Routing::AttachedRouteKey> attachedHosts() const {
+    std::vector<Routing::AttachedRouteKey> hosts;
+    sorter_.vrfScope().forEachAttachedRoute(sorter_.attachedRtStatus().get(),
+                                            [&](const Routing::AttachedRouteKey& key) {
+                                              if (key.addr.af() == Family::af) hosts.push_back(key);
+                                            });
+    std::ranges::stable_sort(hosts, {}, &Routing::AttachedRouteKey::addr);
+    return hosts;
+  }
+
   void forEachRouteCacheRoute(auto visit) {
     sorter_.vrfScope().template forEachRouteCacheRoute<Prefix>(routeCache_, visit);
   }

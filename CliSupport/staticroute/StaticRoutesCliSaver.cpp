@@ -1,5 +1,6 @@
 #include "CliSupport/staticroute/StaticRoutesCliSaver.h"
 
+#include <algorithm>
 #include <iterator>
 #include <tuple>
 #include <vector>
@@ -12,10 +13,12 @@
 namespace Rix {
 namespace {
 
-std::vector<Routing::RouteKey> keysOf(const Routing::RouteList& list) {
-  std::vector<Routing::RouteKey> keys;
+// In order, because a large tree is filled and read several times faster from one end.
+std::vector<RouteSortKey> sortedKeysOf(const Routing::RouteList& list) {
+  std::vector<RouteSortKey> keys;
   keys.reserve(list.route.size());
-  for (const auto& entry : list.route) keys.push_back(entry.first);
+  for (const auto& [key, route] : list.route) keys.emplace_back(key.prefix, key.preference);
+  std::sort(keys.begin(), keys.end());
   return keys;
 }
 
@@ -55,10 +58,10 @@ Fenwa::String StaticRoutesCliSaver::save(
 // Walks a copy of the keys, since the list may be edited whenever the walk has yielded.
 void StaticRoutesCliSaver::collect(const Routing::RouteList& list, const SaveOptions& options) {
   U32 watchdog = 0;
-  for (const Routing::RouteKey& key : keysOf(list)) {
-    const Routing::Route* route = Kel::lookup(list.route, key).get();
+  for (const RouteSortKey& key : sortedKeysOf(list)) {
+    const Routing::Route* route = Kel::lookup(list.route, {key.prefix(), key.preference()}).get();
     if (!route || route->dynamic) continue;
-    sortedRouteIs({key.prefix, key.preference}, nexthopInfoOf(*route, options));
+    sortedRoute_.insert_or_assign(sortedRoute_.end(), key, nexthopInfoOf(*route, options));
     allowWatchdog(watchdog);
   }
 }

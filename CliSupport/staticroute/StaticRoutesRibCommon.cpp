@@ -1,5 +1,8 @@
 #include "CliSupport/staticroute/StaticRoutesRibCommon.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "CliSupport/core/RenderCommand.h"
 #include "CliSupport/staticroute/StaticRoutePrinter.h"
 #include "platform/registry/Describe.h"
@@ -48,7 +51,12 @@ StaticRoutesRibCommon::Filing StaticRoutesRibCommon::filingFor(U32 revision) con
 
 void StaticRoutesRibCommon::selectAll(Filing filing) {
   for (const auto& input : routeInputConf_) {
-    for (const auto& entry : input->route) file(entry.second, input->name, filing);
+    // In order, because a large tree is filled and read several times faster from one end.
+    std::vector<std::pair<Routing::RouteKey, const Routing::Route*>> routes;
+    routes.reserve(input->route.size());
+    for (const auto& [key, route] : input->route) routes.emplace_back(key, route.get());
+    std::ranges::sort(routes);
+    for (const auto& [key, route] : routes) file(route, input->name, filing);
   }
 }
 
@@ -68,7 +76,9 @@ void StaticRoutesRibCommon::file(const RoutePtr& route, const Fenwa::String& sou
                                  Filing filing) {
   if (!route) return;
   if (filing == Filing::bySource) {
-    sortedRouteBySource_[route->key].orderedSourceRouteIs(source, route);
+    SourceCollection& sources =
+        sortedRouteBySource_.try_emplace(sortedRouteBySource_.end(), route->key)->second;
+    sources.orderedSourceRouteIs(source, route);
   } else if (filing == Filing::byKey) {
     // A key has room for one route, and one that will not be shown must not hide one that will.
     RoutePtr& filed = sortedRoute_[route->key];
