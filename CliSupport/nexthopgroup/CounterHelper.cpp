@@ -53,7 +53,7 @@ bool NexthopGroupCounterHelper::counterInUse(NexthopGroupId nhgId, U32 entryId) 
 
 CounterEntry NexthopGroupCounterHelper::getCounters(NexthopGroupId nhgId, U32 entryId) const {
   const auto index = counterOf({nhgId, entryId});
-  if (!index || !counterTable() || !snapshotTable()) return {};
+  if (!index || !hasCounterValues()) return {};
   const FlexCounters::KytoFlexCounter running = counterTable()->counter.lookup(*index);
   const FlexCounters::KytoFlexCounter snapshot = snapshotTable()->counter.lookup(*index);
   // The differences wrap, as the counters themselves do.

@@ -114,12 +114,12 @@ TEST_F(Counters, MountFourTablesAndDoWithoutAny) {
           "flexCounters/counterTable/nexthop/4294967295 FlexCounters::CounterTable",
           "flexCounters/snapshotTable/nexthop/4294967295 FlexCounters::CounterTable",
           "hardware/counter/tunnel/activecounterkeys FlexCounters::CounterKeyStatusTable"));
-  EXPECT_THAT(lines, ElementsAre("         0 packets, 0 bytes (counter not in use)",
-                                 "         0 packets, 0 bytes", "         0 packets, 0 bytes",
+  const std::string unread = "         0 packets, 0 bytes (counter not in use)";
+  EXPECT_THAT(lines, ElementsAre(unread, unread, unread,
                                  "         10 packets, 640 bytes (counter not in use)"));
 
   router.entityManager->published.clear();
-  EXPECT_THAT(counterLines(), ElementsAre("         0 packets, 0 bytes (counter not in use)"));
+  EXPECT_THAT(counterLines(), ElementsAre(unread));
 }
 
 TEST_F(Counters, ACorruptRecordReadsAsAbsent) {
