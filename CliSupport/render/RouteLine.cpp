@@ -248,9 +248,7 @@ private:
     out_.startList("vias").close();
   }
 
-  void printCbfOverrides() {
-    checkAndPrintCbfInfo(printing_, hops_.cbfOverrideInfo, viaIndent, nesting_);
-  }
+  void printCbfOverrides() { checkAndPrintCbfInfo(printing_, hops_.cbfOverrideInfo, viaIndent); }
 
   ViaContext viaContext() const {
     return {.printing = printing_,

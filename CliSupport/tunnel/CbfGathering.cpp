@@ -22,6 +22,12 @@ bool isSrTePolicyOverrideFec(std::span<const Via> vias) {
   return !vias.empty() && isSrTePolicyFecId(vias.front().fecId());
 }
 
+// That of the first via that has a tunnel.
+TunnelType getTunnelTypeFromOverrideFec(std::span<const Via> vias) {
+  const auto first = std::ranges::find_if(vias, [](const Via& via) { return bool(via.tunnelId); });
+  return first == vias.end() ? TunnelType::invalidTunnel : first->tunnelId.tunnelType();
+}
+
 bool reaches(const RouteSorterCommon& sorter, TunnelId tunnelId, const Lanx::IpGenPrefix& tep) {
   if (!isColoredTunnel(tunnelId) || !Kel::orEmpty(sorter.tunnelFib()).entryHas(tunnelId))
     return false;
@@ -57,6 +63,7 @@ CbfInfo copyColoredTunnelRibCbfOverrideFecInfo(RouteSorterCommon& sorter,
     const PolicyVia via{.index = index, .vpnLabel = vias.front().mplsLabel};
     return {copySrTePolicyInfo(sorter, vias.front().fecId(), via), {}};
   }
+  if (getTunnelTypeFromOverrideFec(vias) == TunnelType::invalidTunnel) return {};
 
   ColoredTepInfoSet endpoints;
   for (const ColoredTunnelEndpoint& ctep : classList.overrideCtepList) {

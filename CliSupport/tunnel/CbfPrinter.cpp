@@ -59,8 +59,7 @@ void addDegradedPolicy(RendererV2& out) {
   out.addJson(attr("endpoint", ""), attr("color", std::numeric_limits<U32>::max()));
 }
 
-void printPolicyTarget(const TunnelPrinting& printing, const PolicyInfo& policy, unsigned indent,
-                       const Nesting& nesting) {
+void printPolicyTarget(const TunnelPrinting& printing, const PolicyInfo& policy, unsigned indent) {
   RendererV2& out = printing.out;
   {
     const auto list = out.startList("coloredEndpoints");
@@ -69,7 +68,7 @@ void printPolicyTarget(const TunnelPrinting& printing, const PolicyInfo& policy,
     if (policy.vpnLabel()) out.addFrills(", label {}", policy.vpnLabel().prettyString());
   }
   out.addJson(attr("tunnelSource", "SR-TE Policy"));
-  printSrTePolicyTunnelModel(printing, policy, indent + indentPerLevel, nesting);
+  printSrTePolicyTunnelModel(printing, policy, indent + indentPerLevel, Nesting());
 }
 
 // Colored endpoints are shown as RSVP tunnels unless any has an algorithm. Then only those that
@@ -86,7 +85,8 @@ public:
     if (isFlexAlgo_) std::erase_if(shown_, lacksAlgorithm);
   }
 
-  void print(const Nesting& nesting) const {
+  void print() const {
+    const Nesting outermost;
     addEndpointList();
     out_.addJson(attr("tunnelSource", isFlexAlgo_ ? "IS-IS FlexAlgo" : "RSVP LER"));
     if (out_.isJson()) Tunnel::CliSupport::maybeAddLabelStackToOutput(out_, lastVpnLabel(), {});
@@ -94,7 +94,7 @@ public:
       for (const ColoredTepInfo* endpoint : shown_) {
         for (const auto& [tunnelId, vias] : endpoint->sortedVia()) {
           if (out_.isText()) printTunnelLine(*endpoint, tunnelId);
-          printTunnelVias(lists, *vias, nesting.within(tunnelId));
+          printTunnelVias(lists, *vias, outermost.within(tunnelId));
         }
       }
     });
@@ -150,44 +150,45 @@ private:
   bool isFlexAlgo_ = false;
 };
 
+// An override stands beside the route's FEC, not within it: meeting that FEC below is no loop.
 void printCbfInfoModel(const TunnelPrinting& printing, const CbfInfo& cbfInfo,
-                       std::string_view policyName, unsigned indent, const Nesting& nesting) {
+                       std::string_view policyName, unsigned indent) {
   const auto entry = printing.out.startJsonListEntry();
   printHead(printing.out, cbfInfo, policyName, indent);
   if (printing.sorter.degradeCbfViasModel()) addDegradedPolicy(printing.out);
   if (cbfInfo.ctepInfoSet().ctepInfo().empty()) {
-    printPolicyTarget(printing, cbfInfo.policyInfo(), indent + indentPerLevel, nesting);
+    printPolicyTarget(printing, cbfInfo.policyInfo(), indent + indentPerLevel);
   } else {
-    ColoredTarget(printing, cbfInfo.ctepInfoSet(), indent + indentPerLevel).print(nesting);
+    ColoredTarget(printing, cbfInfo.ctepInfoSet(), indent + indentPerLevel).print();
   }
 }
 
 void printCbfInfoSetModel(const TunnelPrinting& printing, const CbfInfoSet& set,
-                          std::string_view policyName, unsigned indent, const Nesting& nesting) {
+                          std::string_view policyName, unsigned indent) {
   for (const auto& [index, cbfInfo] : set.cbfInfo())
-    printCbfInfoModel(printing, cbfInfo, policyName, indent, nesting);
+    printCbfInfoModel(printing, cbfInfo, policyName, indent);
 }
 
 void printCbfInfoSetPerPolicyModel(const TunnelPrinting& printing, const CbfOverrideInfo& overrides,
-                                   unsigned indent, const Nesting& nesting) {
+                                   unsigned indent) {
   for (const auto& [policyName, set] : overrides.cbfInfoSetCol()) {
     printing.out.newLine(indent);
     printing.out.addFrills("Using VRF Selection Policy {}", policyName);
-    printCbfInfoSetModel(printing, set, policyName, indent, nesting);
+    printCbfInfoSetModel(printing, set, policyName, indent);
   }
 }
 
 }  // namespace
 
 void checkAndPrintCbfInfo(const TunnelPrinting& printing, const CbfOverrideInfo& overrides,
-                          unsigned indent, const Nesting& nesting) {
+                          unsigned indent) {
   if (overrides.cbfInfoSetCol().empty()) return;
   const auto list = printing.out.startList("cbfVias");
   if (overrides.isVrfSelectionCbf()) {
-    printCbfInfoSetPerPolicyModel(printing, overrides, indent, nesting);
+    printCbfInfoSetPerPolicyModel(printing, overrides, indent);
   } else {
     const Fenwa::String name = CbfOverrideInfo::plainSetName;
-    printCbfInfoSetModel(printing, overrides.cbfInfoSetCol(name), "", indent, nesting);
+    printCbfInfoSetModel(printing, overrides.cbfInfoSetCol(name), "", indent);
   }
 }
 

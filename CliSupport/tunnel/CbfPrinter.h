@@ -7,8 +7,8 @@ namespace Rix {
 class CbfOverrideInfo;
 
 // A route's overrides, each on new lines from `indent`, and in JSON the list "cbfVias" of the open
-// object. Nothing for a route without overrides. `nesting` is that of the route's own vias.
+// object. Nothing for a route without overrides.
 void checkAndPrintCbfInfo(const TunnelPrinting& printing, const CbfOverrideInfo& overrides,
-                          unsigned indent, const Nesting& nesting);
+                          unsigned indent);
 
 }  // namespace Rix

@@ -33,6 +33,7 @@ void printSegmentListLine(RendererV2& out, const PolicyInfo& policy, TunnelId tu
   out.newLine(indent);
   out.addFrills("via ");
   makeCachedTunVia(tunnelId).printTunnelInfoCli(out);
+  // An action without a label shows nothing.
   const Lanx::MplsLabel label = policy.viaLabel(tunnelId).label;
   if (label) out.addFrills(", label {}", label.prettyString());
   out.addFrills(", weight {}", policy.weight(tunnelId));

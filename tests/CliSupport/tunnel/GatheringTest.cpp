@@ -175,6 +175,17 @@ TEST_F(Gathering, TakesAColoredTunnelsLabelStackFromItsFirstViaIfItHasOne) {
   EXPECT_EQ(info.tunnelLabelStackGet(rsvp(2)), Lanx::UnboundedMplsLabelOperation());
 }
 
+TEST_F(Gathering, IgnoresAnOverrideFecWhoseFirstTunnelHasNoType) {
+  const Hop colored = via("", tunnel(router, rsvp(1), "192.0.2.9/32", {eth1}));
+  const Hop typeless = via("", tunnelId(TunnelType::invalidTunnel, 1));
+  const FecId fec = router.fec({eth1});
+  for (const FecId target :
+       {router.fec({typeless, colored}), router.fec({eth1, colored, typeless})})
+    cbfOverride(router, fec, {.target = target, .endpoints = {{"192.0.2.9/32", 1}}});
+  EXPECT_THAT(overrides(fec).cbfInfoSetCol("non-vrf-selection-policy").cbfInfo(),
+              ElementsAre(Key(1)));
+}
+
 TEST_F(Gathering, DecidesUcmpByTheEntryOrTheFecOfOneVia) {
   const Hop yes = via("10.0.0.2", FecId::convertFecIdForUseByTunnel(ucmpFec(true)));
   const Hop noBefore = via("10.0.0.1", ucmpFec(false));
@@ -232,6 +243,15 @@ TEST_F(Gathering, FlatteningKeepsTheNameOfANexthopGroup) {
               ElementsAre(testing::Pair(0, "west"), testing::Pair(1, "NexthopGroupUnknown")));
   EXPECT_EQ(fec.interface(0), "");
   EXPECT_THAT(fec.label(), IsEmpty());
+}
+
+TEST_F(Gathering, FlatteningCallsTheNextHopsOfABackupTunnelActive) {
+  tunnel(router, ldp(1), "", {eth1});
+  tunnel(router, ldp(2), "", {eth2});
+  Rix::CachedFec& fec = cached(router.fec({via("", ldp(1)), via("", ldp(2)).backup()}));
+  updateTunSortedVia(fec, *sorter_);
+  EXPECT_EQ(fec.interface(1), "Ethernet2");
+  EXPECT_EQ(fec.viaTypeString(1), "active");
 }
 
 TEST(CbfValues, AreBuiltAndReadByName) {

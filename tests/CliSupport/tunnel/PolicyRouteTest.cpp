@@ -187,6 +187,25 @@ TEST_F(Cbf, ShowsRsvpTunnelsWithTheirBackupsAndEachJsonMemberOnce) {
              {"nexthopAddr": "10.0.1.2", "interface": "Ethernet1"}]}])");
 }
 
+TEST_F(Cbf, ExpandsTheRoutesOwnFecBelowAnOverride) {
+  const FecId own = route({eth1, eth2});
+  tunnel(router, ldp(1), "", {via("10.0.0.9", own)});
+  tunnel(router, rsvp(1), "192.0.2.9/32", {via("", ldp(1))});
+  cbfOverride(
+      router, own,
+      {.target = router.fec({via("", rsvp(1))}), .dscp = {46}, .endpoints = {{"192.0.2.9/32", 1}}});
+  expectLines(R"(
+           via 10.0.1.2, Ethernet1
+           via 10.0.2.2, Ethernet2
+           CBF for DSCP 46
+              via 192.0.2.9/32, RSVP LER tunnel index 1, color 1
+                 via LDP tunnel index 1
+                    via 10.0.0.9
+                       via 10.0.1.2, Ethernet1
+                       via 10.0.2.2, Ethernet2
+)");
+}
+
 TEST_F(Cbf, ShowsOnlyTheEndpointsWithAnAlgorithmIfThereAreAny) {
   router.flexAlgoConfig->name[FlexAlgo::AlgoId(128)] = "fast";
   tunnel(router, rsvp(1), "192.0.2.7/32", {eth1});
