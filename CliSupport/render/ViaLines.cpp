@@ -261,17 +261,20 @@ private:
 
   // The next hops of the tunnel at `position`, if there is one, and then its backups.
   void printTunnelVias(const CachedFec& fec, U16 position) {
-    if (fec.tunViaHas(position))
-      printTunnelRecord(fec.tunVia(position), fec.tunViaPolicyInfoSet(position), false);
+    if (!fec.tunViaHas(position)) return;
+    const std::size_t viaCount =
+        fec.tunVia(position).via.size() + fec.tunViaBackupVia(position).via.size();
+    printTunnelRecord(fec.tunVia(position), fec.tunViaPolicyInfoSet(position), false, viaCount);
     if (fec.tunViaBackupViaHas(position))
-      printTunnelRecord(fec.tunViaBackupVia(position), PolicyInfoSet(), true);
+      printTunnelRecord(fec.tunViaBackupVia(position), PolicyInfoSet(), true, viaCount);
   }
 
   // In the IPv6 layout a tunnel's next hops stand at the same indent for every depth.
-  void printTunnelRecord(const CachedTunVia& record, const PolicyInfoSet& policies, bool isBackup) {
+  void printTunnelRecord(const CachedTunVia& record, const PolicyInfoSet& policies, bool isBackup,
+                         std::size_t viaCount) {
     const unsigned indent = isIpv4Layout() ? column_ : context_.indent;
     const auto print = isIpv4Layout() ? printFormatTunVia4 : printFormatTunVia6;
-    print(context_.printing, {record, policies, isBackup, context_.prefix, indent},
+    print(context_.printing, {record, policies, isBackup, context_.prefix, indent, viaCount},
           context_.nesting);
   }
 

@@ -84,7 +84,7 @@ void printFormatTunVia(const TunnelPrinting& printing, const TunnelVias& vias,
                        const Nesting& nesting, PlainViaPrinter printPlainVia) {
   const auto list = printing.out.startList(vias.isBackup ? "tunViaBackupVias" : "vias");
   const CachedTunVia& record = vias.record;
-  if (!nesting.mayExpand(record.tunnelId, record.via.size())) return;
+  if (!nesting.mayExpand(record.tunnelId, vias.viaCount)) return;
   const Nesting inner = nesting.within(record.tunnelId);
   const unsigned indent = vias.indent + indentPerLevel;
 

@@ -18,6 +18,8 @@ struct TunnelVias {
   Lanx::IpGenPrefix prefix;
   // Of the via line that these stand under.
   unsigned indent = 0;
+  // Of both records together, so that a loop shows either both or neither.
+  std::size_t viaCount = 0;
 };
 
 // Print a tunnel's next hops, each on a new line, in the IPv4 or the IPv6 layout. In JSON they are

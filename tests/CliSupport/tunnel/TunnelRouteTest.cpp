@@ -219,6 +219,10 @@ TEST_F(TunnelRoute, ShowsWhereAFabricTunnelLeads) {
     expectLines(head + each.text + ", rewrite index 0x000000ab\n");
     expectJson("vias", jsonHead + each.members + R"(}], "tunViaBackupVias": []}])");
   }
+
+  // Each via repeats what the first one says.
+  tunnel(router, fabric, "", {acrossFabric(8U, 1), acrossFabric(7U, 2)});
+  EXPECT_EQ(occurrences(lines<Ipv4>(), "system port 8 (invalid), rewrite index 0x00000001"), 2U);
 }
 
 TEST_F(TunnelRoute, ExpandsATunnelOverATunnelLevelByLevelOrFlattensOneLevel) {
@@ -325,6 +329,21 @@ TEST_F(TunnelRoute, DoesNotExpandATunnelOrAFecWithSeveralViasWithinItself) {
                  via LDP tunnel index 2
                  via 10.0.0.9
               via 10.0.2.2, Ethernet2
+)");
+}
+
+TEST_F(TunnelRoute, CountsPrimaryAndBackupViasTogetherInALoop) {
+  tunnel(router, ldp(1), "", {via("", ldp(2)), eth2, eth3.backup()});
+  tunnel(router, ldp(2), "", {via("10.0.0.9", router.fec({eth1, via("", ldp(1))}))});
+  route({via("", ldp(1))});
+  expectLines(R"(
+           via LDP tunnel index 1
+              via LDP tunnel index 2
+                 via 10.0.0.9
+                    via 10.0.1.2, Ethernet1
+                    via LDP tunnel index 1
+              via 10.0.2.2, Ethernet2
+              backup via 10.0.3.2, Ethernet3
 )");
 }
 
