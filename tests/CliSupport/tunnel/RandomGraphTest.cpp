@@ -48,7 +48,8 @@ private:
     const auto type =
         anyOf<TunnelType>({legacyMplsTunnel, ldpTunnel, evpnVxlanTunnel, isisSrTunnel,
                            srTeSegmentListTunnel, nexthopGroupTunnel, rsvpLerTunnel, rsvpLerTunnel,
-                           isisFlexAlgoTunnel, gribiIpTunnel, voqFabricTunnel, isisSrv6IgpTunnel});
+                           isisFlexAlgoTunnel, gribiIpTunnel, voqFabricTunnel, isisSrv6IgpTunnel,
+                           staticInterfaceTunnel, bgpUdpTunnel, srv6TransportTunnel});
     return tunnelId(type, index, type == isisFlexAlgoTunnel ? 128 : 0);
   }
 
@@ -118,6 +119,7 @@ private:
     if (oneIn(3)) router.l3Config->protocolAgentModel = L3::Config::ribd;
     if (oneIn(3)) router.ipv4.hardwareStatus->maxUcmpWeight = below(4);
     query.detail = oneIn(2);
+    query.flattened = oneIn(2);
     query.flattenTunnelOverTunnel = oneIn(4);
     query.degradeNhgModel = query.degradeCbfViasModel = oneIn(4);
     maybeLeaveOut(router.tunnelFib);
