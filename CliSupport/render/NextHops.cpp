@@ -48,20 +48,21 @@ NextHops gatherSingleVia(const RouteSorterCommon& sorter, const CachedVia& via,
 // Each group is filed at its via's place in the set, where that via's weight is too.
 NextHops gatherNexthopGroups(RouteSorterCommon& sorter, CachedFec& fec) {
   sorter.buildNexthopGroupIdToName();
+  NextHops hops{.kind = Kind::nexthopGroup, .fec = &fec};
   U16 position = 0;
   for (const CachedVia& via : fec.via()) {
     if (const NexthopGroupId id = nexthopGroupIdFromIntfId(via.intfId())) {
       fec.nhgViaIs(position, {id, Fenwa::String(sorter.nexthopGroupName(id))});
       fec.sourceViaIs(position, via);
+    } else {
+      ++hops.viasWithoutGroup;
     }
     ++position;
   }
   // A count that other routes print this FEC by, or are yet to set, is left to them.
   if (isNexthopGroupFec(&fec) && fec.numEntries() == 0)
     fec.numEntriesIs(static_cast<S32>(fec.nhgVia().size()));
-  return {.kind = Kind::nexthopGroup,
-          .fec = &fec,
-          .viasWithoutGroup = fec.via().size() - fec.nhgVia().size()};
+  return hops;
 }
 
 NextHops gatherPolicies(RouteSorterCommon& sorter, CachedFec& fec, Lanx::IntfId routeIntf) {

@@ -334,7 +334,9 @@ bool printViaEntries(const CachedFec& fec, const ViaContext& context) {
 
   bool connected = false;
   const S32 count = fec.numEntries();
-  for (U16 position = 0; position < count; ++position) {
+  // A flattened FEC can fill every position, which is one more than a U16 can count.
+  for (S32 entry = 0; entry < count; ++entry) {
+    const auto position = static_cast<U16>(entry);
     const CachedVia& via = fec.sourceVia(position);
     if (fec.isHfec() && context.depth != 0 && via.isBackup()) continue;
     // Among other vias, only the IPv4 layout recognises a nexthop group.
@@ -362,7 +364,8 @@ void printNonSrTeVias(const CachedFec& fec, ViaContext context) {
   context.layout = Layout::ipv4;
   const auto list = context.printing.out.startList("vias");
   const std::size_t count = fec.sourceVia().size();
-  for (U16 position = 0; position < count; ++position) {
+  for (std::size_t entry = 0; entry < count; ++entry) {
+    const auto position = static_cast<U16>(entry);
     if (isNonSrTeVia(fec.sourceVia(position)))
       ViaLine(fec, position, context.nexthopGroup, context).print();
   }

@@ -1,8 +1,6 @@
 #include "CliSupport/render/ViaResolution.h"
 
-#include <algorithm>
-#include <vector>
-
+#include "CliSupport/render/LoopMarking.h"
 #include "CliSupport/tunnel/IpEncap.h"
 #include "CliSupport/tunnel/TunnelResolution.h"
 
@@ -35,14 +33,6 @@ void place(CachedFec& fec, U16 position, const CachedVia& via) {
     fec.viaForwardingActionIs(position, via.forwardingAction());
 }
 
-// The via that hands the packet to another VRF: `via` itself, or the only via of the FEC below it.
-const CachedVia* viaIntoVrf(const CachedVia& via, const CachedFec* child) {
-  if (via.isForwardingVrfAction()) return &via;
-  if (!child || child->via().size() != 1) return nullptr;
-  const CachedVia& only = *child->via().begin();
-  return only.isForwardingVrfAction() ? &only : nullptr;
-}
-
 // One walk down from a route's FEC.
 class Resolution {
 public:
@@ -51,7 +41,6 @@ public:
 
   // Vias that the interface filter skips take no position; a tunnel left unresolved does.
   U16 resolveRouteFec(CachedFec& fec) {
-    chain_.push_back(fec.fecId());
     walkedAtDepth_[fec.fecId()] = 0;
     U16 position = 0;
     for (const CachedVia& via : fec.via()) {
@@ -61,6 +50,7 @@ public:
         ++position;
       }
     }
+    if (followedReference_) markLoops(sorter_, fec);
     return position;
   }
 
@@ -102,15 +92,14 @@ private:
       fec.fallbackViaIs(position, {decapsulates ? decapIpInIp : decapNone,
                                    sorter_.nameOfVrf(fallback->forwardingVrf())});
     } else if (child) {
-      const bool loopsBack = std::ranges::find(chain_, child->fecId()) != chain_.end();
+      followedReference_ = true;
       resolveChild(*child);
-      if (loopsBack || child->loopingHfec()) fec.loopingHfecIs(true);
     }
   }
 
   void resolveChild(CachedFec& child) {
     // A FEC without vias keeps its entries, which the route cache may have given it.
-    const std::size_t depth = chain_.size();
+    const std::size_t depth = depth_ + 1;
     if (depth >= maxNestingDepth || child.via().empty()) return;
 
     // Walking a FEC again can only reach further when it starts higher up. Without this test,
@@ -119,16 +108,17 @@ private:
     if (!isNew && walked->second <= depth) return;
     walked->second = depth;
 
-    chain_.push_back(child.fecId());
+    ++depth_;
     U16 position = 0;
     for (const CachedVia& via : child.via()) updateNonDynTunViaEntry(child, via, position++);
-    chain_.pop_back();
+    --depth_;
     child.numEntriesIs(static_cast<S32>(child.viaTypeString().size()));
   }
 
   RouteSorterCommon& sorter_;
   const Lanx::IntfId routeIntf_;
-  std::vector<FecId> chain_;  // from the route's FEC down to the one being walked
+  std::size_t depth_ = 0;  // of the FEC being walked
+  bool followedReference_ = false;
   Kel::HashMap<FecId, std::size_t> walkedAtDepth_;
 };
 
@@ -136,6 +126,13 @@ private:
 
 bool passesIntfFilter(const RouteSorterCommon& sorter, Lanx::IntfId intfId) {
   return !sorter.intf() || (sorter.intfStatus() && sorter.intfStatus()->intfId == intfId);
+}
+
+const CachedVia* viaIntoVrf(const CachedVia& via, const CachedFec* child) {
+  if (via.isForwardingVrfAction()) return &via;
+  if (!child || child->via().size() != 1) return nullptr;
+  const CachedVia& only = *child->via().begin();
+  return only.isForwardingVrfAction() ? &only : nullptr;
 }
 
 Lanx::IntfId shownInterface(const CachedVia& via, Lanx::IntfId routeIntf) {
@@ -165,8 +162,7 @@ S32 resolveVias(RouteSorterCommon& sorter, CachedFec& fec, Lanx::IntfId routeInt
   if (!isShownFlattened(sorter, fec)) return Resolution(sorter, routeIntf).resolveRouteFec(fec);
 
   updateTunSortedVia(fec, sorter);
-  for (U16 position = 0; position < fec.numEntries(); ++position)
-    fec.sourceViaIs(position, CachedVia());
+  for (const auto& [position, type] : fec.viaTypeString()) fec.sourceViaIs(position, CachedVia());
   return fec.numEntries();
 }
 

@@ -9,6 +9,9 @@ namespace Rix {
 // Whether a via on this interface is shown under the command's interface filter, if it has one.
 bool passesIntfFilter(const RouteSorterCommon& sorter, Lanx::IntfId intfId);
 
+// The via that hands the packet to another VRF: `via` itself, or the only via of the FEC below it.
+const CachedVia* viaIntoVrf(const CachedVia& via, const CachedFec* child);
+
 // The via's interface: none for a VXLAN via, and `routeIntf` for a via that has none of its own.
 Lanx::IntfId shownInterface(const CachedVia& via, Lanx::IntfId routeIntf = {});
 

@@ -116,6 +116,18 @@ TEST_F(ViaLines, NameNexthopGroupsAndLeaveOutGroupZero) {
   EXPECT_THAT(trace.texts, testing::Contains("Skipping route for 10.1.0.0/16 because nhgId is 0"));
 }
 
+TEST_F(ViaLines, EndWhenTheHostErasesAGroupsViaBetweenTwoPrints) {
+  const FecId fec = router.route(prefix, ebgp, {viaNexthopGroup(5), viaNexthopGroup(6)});
+  const Fenwa::Value snapshot = sorter();
+  print(snapshot, textFormat);
+  const Fenwa::Value cached = snapshot.get("fec", fec);
+  cached.erase("via", {cached.keys("via").back()});
+
+  const TraceCapture trace(8);
+  EXPECT_THAT(print(snapshot, textFormat), HasSubstr("Nexthop Group ID 5\n"));
+  EXPECT_THAT(trace.texts, Not(testing::Contains(HasSubstr("Skipping"))));
+}
+
 TEST_F(ViaLines, RecogniseAGroupAmongOtherViasInTheIpv4LayoutOnly) {
   router.nexthopGroupId("spines", 5);
   const FecId mixed =
@@ -244,6 +256,25 @@ TEST_F(ViaLines, ResolveAFecAgainWhenAShorterPathReachesFurtherBelowIt) {
   EXPECT_THAT(routeJson(prefix), Not(HasSubstr("loopingRoute")));
 }
 
+TEST_F(ViaLines, MarkALoopThatTheDepthLimitCutShortOnTheFirstWalk) {
+  query.detail = true;
+  const auto chainTo = [&](FecId end, int length) {
+    while (length-- > 0) end = router.fec({via("10.9.0.1", end)});
+    return end;
+  };
+  // A ring of ten. The detour enters it at depth 7, one level too deep to come round.
+  const FecId detour = router.newFecId();
+  const FecId first = router.newFecId();
+  const FecId last = chainTo(first, 1);
+  router.fec({.fecId = first}, {via("10.9.0.1", chainTo(last, 8))});
+  router.fec({.fecId = detour}, {via("10.9.0.1", chainTo(last, 5))});
+
+  router.route(prefix, ibgp, {via("10.9.0.2", detour)});
+  EXPECT_THAT(routeLines(), HasSubstr(" [200/0]\n"));
+  router.route(prefix, ibgp, {via("10.9.0.2", detour), via("10.9.0.3", first)});
+  EXPECT_THAT(routeLines(), HasSubstr(" [200/0] LR\n           via 10.9.0.2\n"));
+}
+
 TEST_F(ViaLines, KeepTheirOwnWeightAndRoleWhenTheInterfaceFilterSkipsOthers) {
   router.route(prefix, ebgp,
                {via("10.0.0.1", "Ethernet1").weight(5), via("10.0.0.2", "Ethernet2").weight(2),
@@ -311,6 +342,18 @@ TEST_F(ViaLines, ShowAFlattenedHierarchicalFecFromItsTunnelsAlone) {
            via 10.0.0.2, Ethernet2
            via 10.0.0.3, Ethernet3
 )");
+}
+
+TEST_F(ViaLines, EndWhenAFlattenedFecFillsEveryPosition) {
+  router.l3Config->protocolAgentModel = L3::Config::ribd;
+  std::vector<TunnelHop> nexthops;
+  for (int i = 0; i < 256; ++i) nexthops.push_back(via(fmt::format("10.0.{}.1", i), "Ethernet1"));
+  const TunnelId legacy = tunnel(router, tunnelId(TunnelType::legacyMplsTunnel, 1), "", nexthops);
+  std::vector<Hop> hops;
+  for (int i = 0; i < 256; ++i) hops.push_back(via(fmt::format("10.9.{}.1", i), legacy));
+  router.route(prefix, ibgp, hops);
+  const std::string text = print(sorter(), textFormat);
+  EXPECT_EQ(std::ranges::count(text.substr(text.find(prefix)), '\n'), 1 + 256 * 256 + 1);
 }
 
 TEST_F(ViaLines, KeepTheOrdinaryViasOfARouteWhosePolicyIsNotPublished) {
