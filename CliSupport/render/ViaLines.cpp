@@ -21,7 +21,7 @@ using Routing::Rib::DecapActionType;
 using Tunnel::CliSupport::CachedTunVia;
 using Positions = boost::container::small_vector<U16, 16>;
 
-bool printViaEntries(const CachedFec& fec, const ViaContext& context);
+bool printViaEntries(const CachedFec& fec, S32 count, const ViaContext& context);
 
 // The positions of the vias whose tunnels the tunnel FIB holds, each resolved.
 Positions resolveKnownTunnels(RouteSorterCommon& sorter, CachedFec& fec) {
@@ -282,14 +282,15 @@ private:
     const auto list = out_.startList("resolvedVias");
     if (!context_.nesting.mayExpand(nextLevel_->fecId(), nextLevel_->via().size())) return;
     const Nesting inner = context_.nesting.within(nextLevel_->fecId()).deeper();
-    printViaEntries(*nextLevel_, {.printing = context_.printing,
-                                  .layout = context_.layout,
-                                  .prefix = context_.prefix,
-                                  .vrfId = context_.vrfId,
-                                  .showVxlanLocalIntf = context_.showVxlanLocalIntf,
-                                  .indent = context_.indent,
-                                  .depth = context_.depth + 1,
-                                  .nesting = inner});
+    printViaEntries(*nextLevel_, nextLevel_->numEntries(),
+                    {.printing = context_.printing,
+                     .layout = context_.layout,
+                     .prefix = context_.prefix,
+                     .vrfId = context_.vrfId,
+                     .showVxlanLocalIntf = context_.showVxlanLocalIntf,
+                     .indent = context_.indent,
+                     .depth = context_.depth + 1,
+                     .nesting = inner});
   }
 
   const CachedVia& source() const { return fec_.sourceVia(position_); }
@@ -323,8 +324,8 @@ private:
   RendererV2::Scope entry_;
 };
 
-// The vias as entries of the open list. Returns whether any is directly connected.
-bool printViaEntries(const CachedFec& fec, const ViaContext& context) {
+// The first `count` vias as entries of the open list. Returns whether any is directly connected.
+bool printViaEntries(const CachedFec& fec, S32 count, const ViaContext& context) {
   if (context.nesting.atLimit()) return false;
   if (context.nexthopGroup) {
     for (const auto& [position, group] : fec.nhgVia())
@@ -333,7 +334,6 @@ bool printViaEntries(const CachedFec& fec, const ViaContext& context) {
   }
 
   bool connected = false;
-  const S32 count = fec.numEntries();
   // A flattened FEC can fill every position, which is one more than a U16 can count.
   for (S32 entry = 0; entry < count; ++entry) {
     const auto position = static_cast<U16>(entry);
@@ -357,7 +357,7 @@ bool isNonSrTeVia(const CachedVia& via) {
 
 bool printVias(const CachedFec& fec, const ViaContext& context) {
   const auto list = context.printing.out.startList("vias");
-  return printViaEntries(fec, context);
+  return printViaEntries(fec, fec.numEntries(), context);
 }
 
 void printNonSrTeVias(const CachedFec& fec, ViaContext context) {
@@ -376,16 +376,17 @@ bool hasNonSrTeVias(const CachedFec& fec) {
                              [](const auto& entry) { return isNonSrTeVia(entry.second); });
 }
 
-void NestedViaPrinter::fillDisplayData(CachedFec& fec) {
-  if (fec.numEntries() == 0) fec.numEntriesIs(resolveVias(printing_.sorter, fec));
-}
-
 void NestedViaPrinter::printVias(const NestedFec& nested) {
-  printViaEntries(nested.fec, {.printing = printing_,
-                               .prefix = nested.prefix,
-                               .indent = nested.indent,
-                               .depth = nested.depth,
-                               .nesting = nested.nesting});
+  CachedFec& fec = nested.fec;
+  const S32 count = fec.numEntries() != 0 ? fec.numEntries() : resolveVias(printing_.sorter, fec);
+  // A count would change the form in which a later route over a policy FEC is shown.
+  if (!isSrTePolicyFec(printing_.sorter, fec)) fec.numEntriesIs(count);
+  printViaEntries(fec, count,
+                  {.printing = printing_,
+                   .prefix = nested.prefix,
+                   .indent = nested.indent,
+                   .depth = nested.depth,
+                   .nesting = nested.nesting});
 }
 
 }  // namespace Rix

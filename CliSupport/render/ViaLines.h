@@ -44,7 +44,6 @@ public:
 
   const TunnelPrinting& printing() const { return printing_; }
 
-  void fillDisplayData(CachedFec& fec) override;
   void printVias(const NestedFec& nested) override;
 
 private:

@@ -93,7 +93,6 @@ private:
     if (fec->via().size() == 1) {
       if (lists_.enter("vias")) printSingleViaIpFec(printing_.out, *fec->via().begin(), indent_);
     } else if (lists_.enter("resolvedVias")) {
-      if (fec->numEntries() == 0) printing_.fecPrinter.fillDisplayData(*fec);
       printing_.fecPrinter.printVias(
           {*fec, tunnel_.prefix, indent_, tunnel_.depth + 1, inner_.within(fecId)});
     }
@@ -122,8 +121,8 @@ void NestedFecLists::open(std::string_view name) {
   list_ = out_.startList(name);
 }
 
-void printNestedTunnelEntry(const TunnelPrinting& printing, const NestedTunnel& tunnel,
-                            const Nesting& nesting) {
+void printNestedTunnelVias(const TunnelPrinting& printing, const NestedTunnel& tunnel,
+                           const Nesting& nesting) {
   const auto entry = printing.out.startJsonListEntry();
   printHeader(printing, tunnel);
   NestedFecLists::fill(printing.out, [&](NestedFecLists& lists) {

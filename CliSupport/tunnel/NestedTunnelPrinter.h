@@ -55,8 +55,8 @@ struct NestedTunnel {
 };
 
 // Prints the tunnel as an entry of the open JSON list.
-void printNestedTunnelEntry(const TunnelPrinting& printing, const NestedTunnel& tunnel,
-                            const Nesting& nesting);
+void printNestedTunnelVias(const TunnelPrinting& printing, const NestedTunnel& tunnel,
+                           const Nesting& nesting);
 
 // The rest of the line of a segment list's or a colored tunnel's via, and the lines of the tunnel
 // that it may enter. No segment list is shown, and JSON gets only the FECs below.

@@ -16,7 +16,7 @@ inline constexpr unsigned indentPerLevel = 3;
 
 // A FEC that a via of a nested tunnel leads to.
 struct NestedFec {
-  const CachedFec& fec;
+  CachedFec& fec;
   Lanx::IpGenPrefix prefix;
   // Its vias stand at `indent + indentPerLevel * depth`. The depth is at least 1, and serves the
   // layout only: `nesting` says where printing stops.
@@ -29,11 +29,9 @@ struct NestedFec {
 // The route table's via printer, as far as a tunnel needs it.
 class NestedFecPrinter {
 public:
-  // Fills the per-via display maps and `numEntries` of a FEC that has none yet.
-  virtual void fillDisplayData(CachedFec& fec) = 0;
-
-  // Prints the vias in the IPv4 layout, for no VRF and without VXLAN local interfaces. In JSON they
-  // are entries of a list that the caller opens and closes, since several FECs may share it.
+  // Fills the display maps if need be, and prints the vias in the IPv4 layout, for no VRF and
+  // without VXLAN local interfaces. In JSON they are entries of a list that the caller opens and
+  // closes, since several FECs may share it.
   virtual void printVias(const NestedFec& nested) = 0;
 
 protected:

@@ -63,14 +63,14 @@ void printRecordVias(const TunnelPrinting& printing, const TunnelVias& vias, con
     printing.out.newLine(indent);
     if (vias.isBackup) printing.out.addFrills("backup ");
     if (via.entersTunnel()) {
-      printNestedTunnelEntry(printing,
-                             {.intfId = via.interface,
-                              .vias = via.sortedTunViaSet,
-                              .labelStack = via.viaLabelStack,
-                              .segmentList = via.srv6SegmentList,
-                              .prefix = vias.prefix,
-                              .indent = indent},
-                             nesting);
+      printNestedTunnelVias(printing,
+                            {.intfId = via.interface,
+                             .vias = via.sortedTunViaSet,
+                             .labelStack = via.viaLabelStack,
+                             .segmentList = via.srv6SegmentList,
+                             .prefix = vias.prefix,
+                             .indent = indent},
+                            nesting);
     } else if (isOfType(vias, TunnelType::voqFabricTunnel)) {
       // The details are the tunnel's, not the via's, so they repeat.
       printDsfTunnelInfo(printing.sorter, printing.out, vias.record);

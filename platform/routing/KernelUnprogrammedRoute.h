@@ -40,7 +40,6 @@ public:
       : unprogrammedRoute(std::move(routes)), countByVrf(std::move(counts)) {}
   ~KernelUnprogrammedRouteCounterSm() override { hasNotificationActiveIs(false); }
 
-  bool hasNotificationActive() const { return active_; }
   void hasNotificationActiveIs(bool active);
 
   const Fenwa::Ptr<const UnprogrammedRoute> unprogrammedRoute;

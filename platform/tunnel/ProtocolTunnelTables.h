@@ -15,7 +15,7 @@ namespace Tunnel::TunnelTable {
 
 struct TunnelTableEntry {
   static constexpr std::size_t maxTeps = 16;
-  static constexpr std::size_t maxVias = 600;
+  static constexpr std::size_t maxBgpLuVias = 600;
 
   TunnelId tunnelId;
   // The endpoints that the tunnel reaches; it is known by the first.
@@ -28,7 +28,8 @@ struct TunnelTableEntry {
   // Raises the array range error for a record that shared memory could not hold.
   void checkBounds() const {
     Kel::checkArrayBound(maxTeps, teps.size());
-    Kel::checkArrayBound(maxVias, viaCount);
+    if (tunnelId.tunnelType() == TunnelType::bgpLuTunnel)
+      Kel::checkArrayBound(maxBgpLuVias, viaCount);
   }
 
   TunnelId key() const { return tunnelId; }

@@ -97,6 +97,16 @@ TEST_F(PolicyRoute, ShowsATunnelsPoliciesOnceAndItsBackupsAfterThem) {
   }
 }
 
+TEST_F(PolicyRoute, LooksTheSameAfterItsFecWasPrintedBelowATunnel) {
+  const FecId fec = route({eth3, via("", policy(10))});
+  const std::string alone = routeJson(prefix<Ipv4>);
+
+  tunnel(router, ldp(2), "", {via("10.0.0.9", fec)});
+  router.route("1.0.0.0/8", ibgp, {via("", tunnel(router, ldp(1), "", {via("", ldp(2))}))});
+  EXPECT_THAT(routeJson("1.0.0.0/8"), HasSubstr("Ethernet3"));
+  EXPECT_EQ(routeJson(prefix<Ipv4>), alone);
+}
+
 class Cbf : public PolicyRoute {
 protected:
   // The lines after the route's own next hop.

@@ -121,6 +121,10 @@ private:
     query.detail = oneIn(2);
     query.flattened = oneIn(2);
     query.flattenTunnelOverTunnel = oneIn(4);
+    if (oneIn(8)) {
+      query.intf = true;
+      query.intfStatus = Fenwa::make<Interface::IntfStatus>(Lanx::IntfId("Ethernet1"));
+    }
     query.degradeNhgModel = query.degradeCbfViasModel = oneIn(4);
     maybeLeaveOut(router.tunnelFib);
     maybeLeaveOut(router.rsvpLerTunnels);
