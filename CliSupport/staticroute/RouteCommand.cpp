@@ -131,6 +131,8 @@ void removeDisplacedVias(Route& route, const Via& via, bool bfdTracked) {
     const bool bfdConflict = via.hasHop() && (bfdTracked || route.bfdTracked.contains(held));
     if (bfdConflict || isSameNexthop(held, via)) removeVia(route, held);
   }
+  if (via.hasHop())
+    std::erase_if(route.bfdTracked, [&](const Via& stale) { return stale.hop == via.hop; });
 }
 
 void storeVia(const RouteCommand& command, const Via& via, Route& route) {

@@ -38,8 +38,8 @@ public:
   void addDrop() {
     add(" Null0");
     addPreferenceAndTag();
-    if (route_.dropNextHopName != defaults_.defaultStaticRouteName())
-      add(" name {}", route_.dropNextHopName);
+    const Fenwa::String& name = route_.dropNextHopName;
+    if (!name.empty() && name != defaults_.defaultStaticRouteName()) add(" name {}", name);
     addCommunities();
   }
 

@@ -19,7 +19,8 @@ class SourceCollection {
   KEL_MAP(orderedSourceRoute, Kel::OrderedMap<Fenwa::String, Fenwa::Ptr<const Routing::Route>>);
 };
 
-// Orders entities by name, so that output does not follow their addresses. Namesakes stay distinct.
+// Orders entities by name, so that output does not follow their addresses. Namesakes stay distinct,
+// for the two families' inputs share names; within a family a name must be unique.
 struct ByName {
   template <class EntityPtr>
   bool operator()(const EntityPtr& a, const EntityPtr& b) const {

@@ -53,6 +53,7 @@ TEST_F(Counters, AreNotInUseWithoutAnActiveKey) {
   EXPECT_THAT(counterLines(), ElementsAre("         10 packets, 640 bytes (counter not in use)",
                                           "         1 packets, 64 bytes (counter not in use)",
                                           "         0 packets, 0 bytes (counter not in use)"));
+  EXPECT_THAT(member("via"), HasSubstr(R"("packets":10,"bytes":640,"counterInUse":false)"));
 }
 
 TEST_F(Counters, GoWithWhicheverOfAnEntryAndItsBackupForwards) {

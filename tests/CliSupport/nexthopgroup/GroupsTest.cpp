@@ -105,6 +105,18 @@ ID 12
       "destinationIps": {"0": "::"}, "via": {}}})"));
 }
 
+TEST_F(GroupHeader, ShowsAKeylessGreGroupOfFixedSizeWithBackups) {
+  auto gre = group(GroupType::gre);
+  gre.backup(1, destination("10.9.0.2"));
+  gre.config().size = 2;
+  EXPECT_THAT(text(), HasSubstr(R"(
+  Type              gre
+  Size              2
+  Backup size       2
+)"));
+  EXPECT_NE(member("greKeyType"), "absent");
+}
+
 TEST_F(GroupHeader, TunnelLinesFollowTheType) {
   router.udpDestinationPorts->port = {{PayloadType::mpls, 6635}, {PayloadType::ipv6, 6081}};
   const std::string tos = "  TOS               8\n";
@@ -276,6 +288,15 @@ TEST_F(GroupSelection, AnInterruptLeavesTheJsonOpen) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "exiting interrupted\n");
     EXPECT_THAT(output, Not(HasSubstr("}")));
   }
+}
+
+TEST_F(GroupSelection, AnInterruptWithinAContainerLeavesThatOpenToo) {
+  const InterruptReset reset;
+  const TraceCapture tracing(3);
+  Kel::traceSinkIs([](const Kel::TraceRecord&) { cliprint::setInterrupted(); });
+  const std::string output = rendered(display(), jsonFormat);
+  EXPECT_THAT(output, HasSubstr(R"("nexthopGroups":)"));
+  EXPECT_THAT(output, Not(HasSubstr("}")));
 }
 
 using GroupConfig = NexthopGroupTest;

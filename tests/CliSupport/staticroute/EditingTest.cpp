@@ -122,6 +122,14 @@ TEST_F(Editing, RaisesForWhatIsOutOfRangeOrUnreadable) {
             "\n10.0.0.0/8 10.1.1.1 label 8388608 255\n");
 }
 
+TEST_F(Editing, OnlyAForwardingRouteNeedsTheHardwareStatus) {
+  helper = construct("Rix::IpRouteCliPluginHelper", {nullptr});
+  add({{.prefix = "1.0.0.0/8", .type = RouteType::drop}});
+  EXPECT_THAT([&] { tryAdd({.prefix = "2.0.0.0/8", .hop = "10.1.1.1"}); },
+              raises<Fenwa::NullArgumentException>("routingHardwareStatus"));
+  EXPECT_EQ(saved(), "\n1.0.0.0/8 Null0\n");
+}
+
 TEST_F(Editing, ABfdTrackedViaIsTheOnlyOneToItsAddress) {
   add({{.prefix = net, .hop = "10.1.1.1", .intf = "Vlan1"},
        {.prefix = net, .hop = "10.1.1.1", .intf = "Vlan3"},

@@ -224,24 +224,36 @@ TEST_F(Saver, SurvivesEditsMadeWhileItHasYielded) {
     for (U32 i = first; i < first + count; ++i)
       list->routeIs({Lanx::Prefix(Lanx::IpAddr(i), 32)}, RouteType::drop);
   };
-  addRoutes(0, routeCount);
-
-  std::unique_lock activity(Kel::activityLock());
-  std::atomic<bool> editorStarted = false;
-  std::thread editor([&] {
-    editorStarted = true;
-    const std::lock_guard editing(Kel::activityLock());
+  const auto linesSavedAgainstAnEditor = [&] {
     startOver();
-    addRoutes(routeCount, 4 * routeCount);
-  });
-  while (!editorStarted) std::this_thread::yield();
-  const std::string text = saveWith(construct("Rix::StaticRoutesCliSaver"));
-  activity.unlock();
-  editor.join();
+    addRoutes(0, routeCount);
+    std::unique_lock activity(Kel::activityLock());
+    std::atomic<bool> editorStarted = false;
+    std::thread editor([&] {
+      editorStarted = true;
+      const std::lock_guard editing(Kel::activityLock());
+      startOver();
+      addRoutes(routeCount, 4 * routeCount);
+    });
+    while (!editorStarted) std::this_thread::yield();
+    const std::string text = saveWith(construct("Rix::StaticRoutesCliSaver"));
+    activity.unlock();
+    editor.join();
+    return static_cast<U32>(std::ranges::count(text, '\n'));
+  };
 
-  // The editor comes in at one of the yields, or else when the walk is over.
-  const auto lines = static_cast<U32>(std::ranges::count(text, '\n'));
-  EXPECT_TRUE(lines == routeCount || (lines > 0 && lines % 2001 == 0)) << lines;
+  // On a busy machine the editor may miss every yield of one walk.
+  U32 lines = routeCount;
+  for (int attempt = 0; attempt < 20 && lines == routeCount; ++attempt)
+    lines = linesSavedAgainstAnEditor();
+  EXPECT_TRUE(lines > 0 && lines % 2001 == 0) << lines;
+}
+
+TEST_F(Saver, OmitsTheKeywordOfADropRoutesEmptyName) {
+  add({{.prefix = "1.0.0.0/8", .type = RouteType::drop}});
+  route("1.0.0.0/8").dropNextHopName = "";
+  defaults = construct("Rix::RoutingConsts", {1, 0, "unnamed", 0, 0});
+  EXPECT_EQ(saved(), "\n1.0.0.0/8 Null0\n");
 }
 
 TEST(StaticRouteValues, HaveATextFormUnlessTheyHoldACollection) {
