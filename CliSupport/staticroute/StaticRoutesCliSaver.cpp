@@ -7,6 +7,7 @@
 
 #include "CliSupport/core/Watchdog.h"
 #include "CliSupport/staticroute/RouteConfigText.h"
+#include "CliSupport/staticroute/RouteWalk.h"
 #include "platform/base/Lock.h"
 #include "platform/registry/Describe.h"
 
@@ -58,12 +59,14 @@ Fenwa::String StaticRoutesCliSaver::save(
 // Walks a copy of the keys, since the list may be edited whenever the walk has yielded.
 void StaticRoutesCliSaver::collect(const Routing::RouteList& list, const SaveOptions& options) {
   U32 watchdog = 0;
-  for (const RouteSortKey& key : sortedKeysOf(list)) {
-    const Routing::Route* route = Kel::lookup(list.route, {key.prefix(), key.preference()}).get();
-    if (!route || route->dynamic) continue;
-    sortedRoute_.insert_or_assign(sortedRoute_.end(), key, nexthopInfoOf(*route, options));
+  const auto find = [&](const RouteSortKey& key) {
+    return Kel::lookup(list.route, {key.prefix(), key.preference()}).get();
+  };
+  walkRoutes(sortedKeysOf(list), find, [&](const RouteSortKey& key, const Routing::Route& route) {
+    if (route.dynamic) return;
+    sortedRoute_.insert_or_assign(sortedRoute_.end(), key, nexthopInfoOf(route, options));
     allowWatchdog(watchdog);
-  }
+  });
 }
 
 Fenwa::String StaticRoutesCliSaver::lines(std::string_view routeCmd) const {

@@ -1,9 +1,11 @@
 #include "CliSupport/staticroute/StaticRoutesRibCommon.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "CliSupport/core/RenderCommand.h"
+#include "CliSupport/staticroute/RouteWalk.h"
 #include "CliSupport/staticroute/StaticRoutePrinter.h"
 #include "platform/registry/Describe.h"
 
@@ -13,6 +15,8 @@ namespace {
 constexpr U32 oneRoutePerKeyRevision = 1;
 constexpr U32 routePerSourceRevision = 2;
 constexpr U32 anyTag = 0;
+
+constexpr auto routeOfEntry = [](const auto& entry) { return entry.second; };
 
 }  // namespace
 
@@ -56,7 +60,9 @@ void StaticRoutesRibCommon::selectAll(Filing filing) {
     routes.reserve(input->route.size());
     for (const auto& [key, route] : input->route) routes.emplace_back(key, route.get());
     std::ranges::sort(routes);
-    for (const auto& [key, route] : routes) file(route, input->name, filing);
+    walkRoutes(routes, routeOfEntry, [&](const auto&, const Routing::Route& route) {
+      file(&route, input->name, filing);
+    });
   }
 }
 
@@ -91,17 +97,24 @@ bool StaticRoutesRibCommon::passesFilters(const Routing::Route& route) const {
 }
 
 void StaticRoutesRibCommon::printByKey(StaticRoutePrinter& printer) const {
-  for (const auto& [key, route] : sortedRoute_) {
-    if (passesFilters(*route)) printer.print(*route);
-  }
+  std::vector<const Routing::Route*> routes;
+  routes.reserve(sortedRoute_.size());
+  for (const auto& [key, route] : sortedRoute_) routes.push_back(route.get());
+  walkRoutes(routes, std::identity(), [&](const auto&, const Routing::Route& route) {
+    if (passesFilters(route)) printer.print(route);
+  });
 }
 
 void StaticRoutesRibCommon::printBySource(StaticRoutePrinter& printer) const {
+  std::vector<std::pair<const Fenwa::String*, const Routing::Route*>> routes;
+  routes.reserve(sortedRouteBySource_.size());
   for (const auto& [key, sources] : sortedRouteBySource_) {
-    for (const auto& [source, route] : sources.orderedSourceRoute()) {
-      if (passesFilters(*route)) printer.print(*route, source);
-    }
+    for (const auto& [source, route] : sources.orderedSourceRoute())
+      routes.emplace_back(&source, route.get());
   }
+  walkRoutes(routes, routeOfEntry, [&](const auto& entry, const Routing::Route& route) {
+    if (passesFilters(route)) printer.print(route, *entry.first);
+  });
 }
 
 const Fenwa::TypeData& SourceCollection::describe() {

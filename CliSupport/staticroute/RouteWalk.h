@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/routing/RouteList.h"
+
+namespace Rix {
+namespace Impl {
+
+// Inlined by force, or the compiler takes these for functions without effect and drops the calls.
+template <class T>
+[[gnu::always_inline]] inline void prefetch(const T& object) {
+  constexpr std::size_t cacheLine = 64;
+  const char* const bytes = reinterpret_cast<const char*>(&object);
+  for (std::size_t offset = 0; offset < sizeof(T); offset += cacheLine)
+    __builtin_prefetch(bytes + offset);
+  __builtin_prefetch(bytes + sizeof(T) - 1);
+}
+
+template <class Map>
+[[gnu::always_inline]] inline void prefetchFirstEntry(const Map& map) {
+  if (!map.empty()) prefetch(*map.begin());
+}
+
+}  // namespace Impl
+
+// Calls `visit(item, route)` for each item for which `routeOf` finds a route.
+//
+// Routes lie in memory as they were configured, not as they sort, so a walk of a long list would
+// spend half its time waiting for them. This one asks for each a few steps early. It keeps no
+// route from one step to the next, so `visit` may let other threads edit the list.
+template <class Item, class RouteOf, class Visit>
+void walkRoutes(const std::vector<Item>& items, RouteOf routeOf, Visit visit) {
+  constexpr std::size_t routesAhead = 16;
+  constexpr std::size_t viasAhead = 8;
+  const auto routeAt = [&](std::size_t i) -> const Routing::Route* {
+    return i < items.size() ? routeOf(items[i]) : nullptr;
+  };
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (const auto* route = routeAt(i + routesAhead)) Impl::prefetch(*route);
+    if (const auto* route = routeAt(i + viasAhead)) {
+      Impl::prefetchFirstEntry(route->via);
+      Impl::prefetchFirstEntry(route->viaNextHopName);
+    }
+    if (const auto* route = routeAt(i)) visit(items[i], *route);
+  }
+}
+
+}  // namespace Rix
