@@ -87,9 +87,12 @@ bool CliPrintBuffer::drain() {
   const SigpipeGuard guard;
   // Emptied first, so that after a failed write nothing is sent twice.
   std::string_view rest(bytes_.data(), std::exchange(used_, 0));
+  bool stalled = false;
   while (!rest.empty()) {
-    if (mayBlock_ && !waitUntilWritable()) return false;
-    rest.remove_prefix(writeSome(rest));
+    if ((mayBlock_ || stalled) && !waitUntilWritable()) return false;
+    const std::size_t written = writeSome(rest);
+    stalled = written == 0;
+    rest.remove_prefix(written);
   }
   return true;
 }
@@ -106,7 +109,8 @@ bool CliPrintBuffer::waitUntilWritable() const {
 }
 
 std::size_t CliPrintBuffer::writeSome(std::string_view bytes) const {
-  // A descriptor that polls writable takes PIPE_BUF bytes without blocking.
+  // A pipe that polls writable takes PIPE_BUF bytes without blocking. A terminal may not, and then
+  // only a signal to this thread ends the write.
   const std::size_t count =
       mayBlock_ ? std::min<std::size_t>(bytes.size(), PIPE_BUF) : bytes.size();
   const ssize_t written = write(fd_, bytes.data(), count);
