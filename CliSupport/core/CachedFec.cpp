@@ -15,6 +15,31 @@ void CachedFec::indexVias(bool withActions) {
   }
 }
 
+CachedFec& CachedFec::displayFor(FecRole role) {
+  // Without vias there is nothing to fill in, and the route cache's entries serve every role.
+  if (via_.empty()) return *this;
+  if (!role_) {
+    role_ = role;
+    weightBeforeDisplay_ = weight_;
+  }
+  if (role_ == role) return *this;
+  if (!twin_) twin_ = makeTwin();
+  return twin_->displayFor(role);
+}
+
+// This FEC as the snapshot left it.
+Fenwa::Ptr<CachedFec> CachedFec::makeTwin() const {
+  Fenwa::Ptr<CachedFec> twin = CachedFecIs(fecId_);
+  twin->via_ = via_;
+  twin->backupViaIndex_ = backupViaIndex_;
+  twin->weight_ = weightBeforeDisplay_;
+  twin->hasBackup_ = hasBackup_;
+  twin->isHfec_ = isHfec_;
+  twin->ucmpEligible_ = ucmpEligible_;
+  twin->indexVias(/*withActions=*/!viaForwardingAction_.empty());
+  return twin;
+}
+
 Fenwa::Ptr<CachedFec> cachedFecFactory(FecId fecId) {
   return CachedFec::CachedFecIs(fecId);
 }

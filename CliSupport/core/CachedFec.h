@@ -10,9 +10,17 @@ namespace Rix {
 // Resolution and printing go at most this deep into FECs and tunnels that lead into one another.
 using Tunnel::CliSupport::maxNestingDepth;
 
+// The places in which a table shows a FEC. Each fills the display maps in a way of its own.
+enum class FecRole : U8 {
+  route,          // right below a route
+  nexthopGroups,  // the same, by its nexthop groups alone
+  nextLevel,      // below a via that refers to it
+  belowTunnel,    // below a nested tunnel's via
+};
+
 // The display-side copy of one FEC, shared by all of a sorter's routes that use it. The snapshot
-// fills the via set; the maps, keyed by display position, are mostly filled by the first route
-// that is printed.
+// fills the via set; the display maps, keyed by position, are mostly filled by the first route that
+// is printed.
 class CachedFec : public Fenwa::Node {
   KEL_ENTITY(CachedFec);
   explicit CachedFec(FecId fecId) : fecId_(fecId) {}
@@ -62,6 +70,17 @@ class CachedFec : public Fenwa::Node {
   void indexVias(bool withActions);
   // The same after the via set has changed, for the maps that were filed before.
   void reindexVias() { indexVias(!viaForwardingAction_.empty()); }
+
+  // Where the display maps for `role` are kept: here for the first role that asks, and in a twin
+  // for each further one. So no route's lines depend on the routes printed before it.
+  CachedFec& displayFor(FecRole role);
+
+private:
+  Fenwa::Ptr<CachedFec> makeTwin() const;
+
+  std::optional<FecRole> role_;
+  U32 weightBeforeDisplay_ = 0;  // flattening can lower `weight`
+  Fenwa::Ptr<CachedFec> twin_;
 };
 
 Fenwa::Ptr<CachedFec> cachedFecFactory(FecId fecId);

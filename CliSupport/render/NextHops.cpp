@@ -48,34 +48,38 @@ NextHops gatherSingleVia(const RouteSorterCommon& sorter, const CachedVia& via,
 // Each group is filed at its via's place in the set, where that via's weight is too.
 NextHops gatherNexthopGroups(RouteSorterCommon& sorter, CachedFec& fec) {
   sorter.buildNexthopGroupIdToName();
-  NextHops hops{.kind = Kind::nexthopGroup, .fec = &fec};
+  CachedFec& display = fec.displayFor(FecRole::nexthopGroups);
+  NextHops hops{.kind = Kind::nexthopGroup, .fec = &fec, .display = &display};
   U16 position = 0;
-  for (const CachedVia& via : fec.via()) {
+  for (const CachedVia& via : display.via()) {
     if (const NexthopGroupId id = nexthopGroupIdFromIntfId(via.intfId())) {
-      fec.nhgViaIs(position, {id, Fenwa::String(sorter.nexthopGroupName(id))});
-      fec.sourceViaIs(position, via);
+      display.nhgViaIs(position, {id, Fenwa::String(sorter.nexthopGroupName(id))});
+      display.sourceViaIs(position, via);
     } else {
       ++hops.viasWithoutGroup;
     }
     ++position;
   }
-  // A count that other routes print this FEC by, or are yet to set, is left to them.
-  if (isNexthopGroupFec(&fec) && fec.numEntries() == 0)
-    fec.numEntriesIs(static_cast<S32>(fec.nhgVia().size()));
+  // A route-cache FEC has no vias, and keeps its count for its own routes.
+  if (!display.via().empty()) display.numEntriesIs(static_cast<S32>(display.nhgVia().size()));
   return hops;
 }
 
 NextHops gatherPolicies(RouteSorterCommon& sorter, CachedFec& fec, Lanx::IntfId routeIntf) {
   NextHops hops{
       .kind = Kind::srTePolicy, .fec = &fec, .policyInfoSet = copySrTePolicyInfoSet(sorter, fec)};
-  resolveVias(sorter, fec, routeIntf);
+  hops.display = &resolveVias(sorter, fec, FecRole::route, routeIntf);
   return hops;
+}
+
+NextHops listOf(const CachedFec& fec, const CachedFec& display) {
+  return {.kind = Kind::list, .fec = &fec, .display = &display};
 }
 
 NextHops gatherWithoutVias(const RouteSorterCommon& sorter, const CachedFec& fec) {
   if (sorter.intfStatus()) return {};
   // A route-cache FEC has its next hops in the display maps alone.
-  if (fec.fecId().adjType() == AdjType::routeCacheAdj) return {.kind = Kind::list, .fec = &fec};
+  if (fec.fecId().adjType() == AdjType::routeCacheAdj) return listOf(fec, fec);
   return {.kind = Kind::single};
 }
 
@@ -83,16 +87,16 @@ NextHops gatherVias(RouteSorterCommon& sorter, CachedFec& fec, const NextHopsKey
   if (key.isNexthopGroupRoute || isNexthopGroupFec(&fec)) return gatherNexthopGroups(sorter, fec);
   if (isSrTePolicyFec(sorter, fec)) return gatherPolicies(sorter, fec, key.routeIntf);
   if (sorter.isIpv4() && isGribiDecapOnlyFec(&fec)) {
-    fec.numEntriesIs(1);
-    return {.kind = Kind::list, .fec = &fec};
+    CachedFec& display = fec.displayFor(FecRole::route);
+    display.numEntriesIs(1);
+    return listOf(fec, display);
   }
   if (fec.via().empty()) return gatherWithoutVias(sorter, fec);
   if (const CachedVia* via = singleViaOf(sorter, fec))
     return gatherSingleVia(sorter, *via, key.routeIntf);
 
-  if (fec.numEntries() == 0) fec.numEntriesIs(resolveVias(sorter, fec, key.routeIntf));
-  if (fec.numEntries() == 0) return {};
-  return {.kind = Kind::list, .fec = &fec};
+  const CachedFec& display = resolveVias(sorter, fec, FecRole::route, key.routeIntf);
+  return display.numEntries() == 0 ? NextHops() : listOf(fec, display);
 }
 
 }  // namespace

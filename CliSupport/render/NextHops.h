@@ -24,13 +24,15 @@ struct NextHops {
   enum class Kind : U8 {
     hidden,        // routes over this FEC are left out
     single,        // `via`, which is empty for a FEC without vias
-    list,          // the display maps of `fec`
-    nexthopGroup,  // the nexthop-group records of `fec`
-    srTePolicy,    // the ordinary vias of `fec`, and `policyInfoSet`
+    list,          // the maps of `display`
+    nexthopGroup,  // the nexthop-group records of `display`
+    srTePolicy,    // the ordinary vias of `display`, and `policyInfoSet`
   };
 
   Kind kind = Kind::hidden;
-  const CachedFec* fec = nullptr;  // null for the first two kinds
+  // The cached FEC, which carries the loop mark, and its display. Null for the first two kinds.
+  const CachedFec* fec = nullptr;
+  const CachedFec* display = nullptr;
   SingleVia via;
   PolicyInfoSet policyInfoSet;
   CbfOverrideInfo cbfOverrideInfo;

@@ -29,10 +29,11 @@ auto directlyConnected(bool connected) {
 
 class RouteLine {
 public:
-  RouteLine(const TunnelPrinting& printing, Layout layout, const RouteEntry& route)
-      : printing_(printing),
-        sorter_(printing.sorter),
-        out_(printing.out),
+  RouteLine(ViaPrinter& printer, Layout layout, const RouteEntry& route)
+      : printer_(printer),
+        printing_(printer.printing()),
+        sorter_(printing_.sorter),
+        out_(printing_.out),
         layout_(layout),
         route_(route),
         hops_(route.hops),
@@ -83,8 +84,8 @@ private:
       return isIpInIp ? Form::singleVia : singleViaForm();
     }
     if (hops_.kind == Kind::nexthopGroup)
-      return hops_.fec->nhgVia().empty() ? Form::drop : nexthopGroupForm();
-    if (hops_.fec->numEntries() > 0) return Form::viaList;
+      return hops_.display->nhgVia().empty() ? Form::drop : nexthopGroupForm();
+    if (hops_.display->numEntries() > 0) return Form::viaList;
     return hops_.kind == Kind::srTePolicy ? policyForm() : Form::drop;
   }
 
@@ -105,10 +106,11 @@ private:
   }
 
   Form policyForm() const {
-    const bool leadsNowhere =
-        hops_.policyInfoSet.policyInfo().empty() && !hasNonSrTeVias(*hops_.fec);
-    return leadsNowhere ? Form::drop : Form::srTePolicy;
+    const bool forwards = hasPolicies() || forwardsWithoutPolicies(sorter_, *hops_.display);
+    return forwards ? Form::srTePolicy : Form::drop;
   }
+
+  bool hasPolicies() const { return !hops_.policyInfoSet.policyInfo().empty(); }
 
   // The older model of the IPv6 layout has one word for all of BGP.
   RouteTypeStrings typeInJsonModel() const {
@@ -159,12 +161,12 @@ private:
         printSingleVia();
         return false;
       case Form::viaList:
-        return printVias(*hops_.fec, viaContext());
+        return printVias(*hops_.display, viaContext());
       case Form::olderNexthopGroup:
         printOlderNexthopGroup();
         return false;
       case Form::srTePolicy:
-        printNonSrTeVias(*hops_.fec, viaContext());
+        printNonSrTeVias(*hops_.display, hasPolicies(), viaContext());
         printSrTePolicySetModel(printing_, hops_.policyInfoSet, viaIndent, nesting_);
         return false;
     }
@@ -241,7 +243,7 @@ private:
   // The older JSON model has room for one group, beside an empty list of vias.
   void printOlderNexthopGroup() {
     startViaLine(out_, viaIndent);
-    if (const auto& groups = hops_.fec->nhgVia(); !groups.empty()) {
+    if (const auto& groups = hops_.display->nhgVia(); !groups.empty()) {
       const CachedNhgVia& first = groups.begin()->second;
       printNexthopGroup(out_, first.nhgName(), first.nhgId());
     }
@@ -251,7 +253,7 @@ private:
   void printCbfOverrides() { checkAndPrintCbfInfo(printing_, hops_.cbfOverrideInfo, viaIndent); }
 
   ViaContext viaContext() const {
-    return {.printing = printing_,
+    return {.printer = printer_,
             .layout = layout_,
             .prefix = route_.prefix,
             .vrfId = sorter_.vrfId(),
@@ -261,6 +263,7 @@ private:
             .nesting = nesting_};
   }
 
+  ViaPrinter& printer_;
   const TunnelPrinting& printing_;
   const RouteSorterCommon& sorter_;
   RendererV2& out_;
@@ -274,8 +277,8 @@ private:
 
 }  // namespace
 
-bool printFormatRoute(const TunnelPrinting& printing, Layout layout, const RouteEntry& route) {
-  RouteLine line(printing, layout, route);
+bool printFormatRoute(ViaPrinter& printer, Layout layout, const RouteEntry& route) {
+  RouteLine line(printer, layout, route);
   return layout == Layout::ipv4 ? line.printFormatRoute4() : line.printFormatRoute6();
 }
 

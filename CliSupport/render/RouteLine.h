@@ -24,6 +24,6 @@ struct RouteEntry {
 
 // Writes the entry as a member of the open object, and returns true. Without `detail`, the IPv4
 // layout leaves out a route that has nothing to show but an unresolved address, and returns false.
-bool printFormatRoute(const TunnelPrinting& printing, Layout layout, const RouteEntry& route);
+bool printFormatRoute(ViaPrinter& printer, Layout layout, const RouteEntry& route);
 
 }  // namespace Rix

@@ -52,7 +52,7 @@ bool RoutePrinter<Family>::printRoute(const Route& route) {
     trace<8>("Skipping route for {} because nhgId is 0", route.prefix);
 
   const Lanx::IpGenPrefix prefix = route.prefix;
-  return printFormatRoute(viaPrinter_.printing(), layout_,
+  return printFormatRoute(viaPrinter_, layout_,
                           {.prefix = prefix,
                            .type = type,
                            .isRouteCacheConnected = isRouteCacheConnected(route.routeType),

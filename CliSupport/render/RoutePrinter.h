@@ -28,7 +28,7 @@ private:
   BasicRouteSorter<Family>& sorter_;
   RendererV2& out_;
   const Layout layout_;
-  NestedViaPrinter viaPrinter_;
+  ViaPrinter viaPrinter_;
   NextHopsCache nextHops_;
   Kel::HashMap<VrfId, std::optional<L3::VrfName>> sourceVrfs_;
 };

@@ -21,7 +21,7 @@ using Routing::Rib::DecapActionType;
 using Tunnel::CliSupport::CachedTunVia;
 using Positions = boost::container::small_vector<U16, 16>;
 
-bool printViaEntries(const CachedFec& fec, S32 count, const ViaContext& context);
+bool printViaEntries(const CachedFec& fec, const ViaContext& context);
 
 // The positions of the vias whose tunnels the tunnel FIB holds, each resolved.
 Positions resolveKnownTunnels(RouteSorterCommon& sorter, CachedFec& fec) {
@@ -37,20 +37,27 @@ Positions resolveKnownTunnels(RouteSorterCommon& sorter, CachedFec& fec) {
   return tunnels;
 }
 
-// One via. Printing what lies below it can write the display maps of any FEC, its own too, so it
-// reads them as it goes and keeps no reference into them.
+// The display of the FEC that `via` refers to; null if that is not cached.
+CachedFec* nextLevelOf(RouteSorterCommon& sorter, const CachedVia& via) {
+  CachedFec* fec = sorter.fec(via.fecId()).get();
+  return fec ? &fec->displayFor(FecRole::nextLevel) : nullptr;
+}
+
+// One via. A FEC below one of its tunnels is resolved while it prints, which can describe this via
+// again, so it reads the display maps as it goes.
 class ViaLine {
 public:
   ViaLine(const CachedFec& fec, U16 position, bool isGroup, const ViaContext& context)
       : fec_(fec),
         position_(position),
         context_(context),
-        sorter_(context.printing.sorter),
-        out_(context.printing.out),
+        printing_(context.printer.printing()),
+        sorter_(printing_.sorter),
+        out_(printing_.out),
         column_(context.indent + indentPerLevel * context.depth),
         isGroup_(isGroup),
         isReference_(Lanx::FecIdIntfId::isFecIdIntfId(source().intfId())),
-        nextLevel_(isReference_ ? sorter_.fec(source().fecId()).get() : nullptr),
+        nextLevel_(isReference_ ? nextLevelOf(sorter_, source()) : nullptr),
         entry_(out_.startJsonListEntry()) {}
 
   // Returns whether the via is directly connected.
@@ -152,9 +159,10 @@ private:
     if (!nextLevel_) return false;
     const bool isPolicy = isSrTePolicyFecId(nextLevel_->fecId());
     if (isPolicy) {
-      printSrTePolicySetModel(context_.printing, copySrTePolicyInfoSet(sorter_, *nextLevel_),
-                              context_.indent + indentPerLevel, context_.nesting);
-      if (nextLevel_->via().empty()) return true;
+      const PolicyInfoSet& policies = context_.printer.policiesOf(*nextLevel_);
+      printSrTePolicySetModel(printing_, policies, context_.indent + indentPerLevel,
+                              context_.nesting);
+      if (nextLevel_->via().empty() && !policies.policyInfo().empty()) return true;
     }
     startViaLine(out_, column_);
     printTunnelsOfNextLevel();
@@ -274,7 +282,7 @@ private:
                          std::size_t viaCount) {
     const unsigned indent = isIpv4Layout() ? column_ : context_.indent;
     const auto print = isIpv4Layout() ? printFormatTunVia4 : printFormatTunVia6;
-    print(context_.printing, {record, policies, isBackup, context_.prefix, indent, viaCount},
+    print(printing_, {record, policies, isBackup, context_.prefix, indent, viaCount},
           context_.nesting);
   }
 
@@ -282,15 +290,14 @@ private:
     const auto list = out_.startList("resolvedVias");
     if (!context_.nesting.mayExpand(nextLevel_->fecId(), nextLevel_->via().size())) return;
     const Nesting inner = context_.nesting.within(nextLevel_->fecId()).deeper();
-    printViaEntries(*nextLevel_, nextLevel_->numEntries(),
-                    {.printing = context_.printing,
-                     .layout = context_.layout,
-                     .prefix = context_.prefix,
-                     .vrfId = context_.vrfId,
-                     .showVxlanLocalIntf = context_.showVxlanLocalIntf,
-                     .indent = context_.indent,
-                     .depth = context_.depth + 1,
-                     .nesting = inner});
+    printViaEntries(*nextLevel_, {.printer = context_.printer,
+                                  .layout = context_.layout,
+                                  .prefix = context_.prefix,
+                                  .vrfId = context_.vrfId,
+                                  .showVxlanLocalIntf = context_.showVxlanLocalIntf,
+                                  .indent = context_.indent,
+                                  .depth = context_.depth + 1,
+                                  .nesting = inner});
   }
 
   const CachedVia& source() const { return fec_.sourceVia(position_); }
@@ -314,6 +321,7 @@ private:
   const CachedFec& fec_;
   const U16 position_;
   const ViaContext& context_;
+  const TunnelPrinting& printing_;
   RouteSorterCommon& sorter_;
   RendererV2& out_;
   const unsigned column_;
@@ -324,8 +332,8 @@ private:
   RendererV2::Scope entry_;
 };
 
-// The first `count` vias as entries of the open list. Returns whether any is directly connected.
-bool printViaEntries(const CachedFec& fec, S32 count, const ViaContext& context) {
+// The vias as entries of the open list. Returns whether any is directly connected.
+bool printViaEntries(const CachedFec& fec, const ViaContext& context) {
   if (context.nesting.atLimit()) return false;
   if (context.nexthopGroup) {
     for (const auto& [position, group] : fec.nhgVia())
@@ -335,58 +343,68 @@ bool printViaEntries(const CachedFec& fec, S32 count, const ViaContext& context)
 
   bool connected = false;
   // A flattened FEC can fill every position, which is one more than a U16 can count.
-  for (S32 entry = 0; entry < count; ++entry) {
+  for (S32 entry = 0; entry < fec.numEntries(); ++entry) {
     const auto position = static_cast<U16>(entry);
     const CachedVia& via = fec.sourceVia(position);
     if (fec.isHfec() && context.depth != 0 && via.isBackup()) continue;
-    // Among other vias, only the IPv4 layout recognises a nexthop group.
-    const bool isGroup = context.layout == Layout::ipv4 &&
-                         Lanx::NexthopGroupIntfId::isNexthopGroupIntfId(via.intfId());
-    connected |= ViaLine(fec, position, isGroup, context).print();
+    const bool isGroup = Lanx::NexthopGroupIntfId::isNexthopGroupIntfId(via.intfId());
+    if (isGroup && !nexthopGroupIdFromIntfId(via.intfId())) continue;
+    // Among other vias, only the IPv4 layout shows a nexthop group as one.
+    connected |= ViaLine(fec, position, isGroup && context.layout == Layout::ipv4, context).print();
   }
   return connected;
 }
 
-// False for a via into a policy, and for a bare reference, through which policies are reached too.
-bool isNonSrTeVia(const CachedVia& via) {
-  if (isSrTePolicyFecId(via.fecId())) return false;
-  return !via.hop().isAddrZero() || !Lanx::FecIdIntfId::isFecIdIntfId(via.intfId());
+// A reference without an address of its own, through which policies are reached too.
+bool isBareReference(const CachedVia& via) {
+  return via.hop().isAddrZero() && Lanx::FecIdIntfId::isFecIdIntfId(via.intfId());
+}
+
+// A bare reference is left to the route's policies. If it has none, what else the reference leads
+// to is all that there is to show.
+bool isNonSrTeVia(const RouteSorterCommon& sorter, const CachedVia& via, bool hasPolicies) {
+  if (leadsToPolicy(via)) return false;
+  if (!isBareReference(via)) return true;
+  if (hasPolicies) return false;
+  const CachedFec* next = sorter.fec(via.fecId()).get();
+  return via.isForwardingVrfAction() || (next && !std::ranges::all_of(next->via(), leadsToPolicy));
 }
 
 }  // namespace
 
 bool printVias(const CachedFec& fec, const ViaContext& context) {
-  const auto list = context.printing.out.startList("vias");
-  return printViaEntries(fec, fec.numEntries(), context);
+  const auto list = context.printer.printing().out.startList("vias");
+  return printViaEntries(fec, context);
 }
 
-void printNonSrTeVias(const CachedFec& fec, ViaContext context) {
+void printNonSrTeVias(const CachedFec& fec, bool hasPolicies, ViaContext context) {
   context.layout = Layout::ipv4;
-  const auto list = context.printing.out.startList("vias");
-  const std::size_t count = fec.sourceVia().size();
-  for (std::size_t entry = 0; entry < count; ++entry) {
-    const auto position = static_cast<U16>(entry);
-    if (isNonSrTeVia(fec.sourceVia(position)))
-      ViaLine(fec, position, context.nexthopGroup, context).print();
+  const TunnelPrinting& printing = context.printer.printing();
+  const auto list = printing.out.startList("vias");
+  for (const auto& [position, via] : fec.sourceVia()) {
+    if (isNonSrTeVia(printing.sorter, via, hasPolicies))
+      ViaLine(fec, position, /*isGroup=*/false, context).print();
   }
 }
 
-bool hasNonSrTeVias(const CachedFec& fec) {
-  return std::ranges::any_of(fec.sourceVia(),
-                             [](const auto& entry) { return isNonSrTeVia(entry.second); });
+bool forwardsWithoutPolicies(const RouteSorterCommon& sorter, const CachedFec& fec) {
+  return std::ranges::any_of(fec.sourceVia(), [&](const auto& entry) {
+    return isNonSrTeVia(sorter, entry.second, /*hasPolicies=*/false);
+  });
 }
 
-void NestedViaPrinter::printVias(const NestedFec& nested) {
-  CachedFec& fec = nested.fec;
-  const S32 count = fec.numEntries() != 0 ? fec.numEntries() : resolveVias(printing_.sorter, fec);
-  // A count would change the form in which a later route over a policy FEC is shown.
-  if (!isSrTePolicyFec(printing_.sorter, fec)) fec.numEntriesIs(count);
-  printViaEntries(fec, count,
-                  {.printing = printing_,
-                   .prefix = nested.prefix,
-                   .indent = nested.indent,
-                   .depth = nested.depth,
-                   .nesting = nested.nesting});
+const PolicyInfoSet& ViaPrinter::policiesOf(const CachedFec& policyFec) {
+  if (const PolicyInfoSet* known = Kel::find(policies_, policyFec.fecId())) return *known;
+  return policies_[policyFec.fecId()] = copySrTePolicyInfoSet(printing_.sorter, policyFec);
+}
+
+void ViaPrinter::printVias(const NestedFec& nested) {
+  const CachedFec& display = resolveVias(printing_.sorter, nested.fec, FecRole::belowTunnel);
+  printViaEntries(display, {.printer = *this,
+                            .prefix = nested.prefix,
+                            .indent = nested.indent,
+                            .depth = nested.depth,
+                            .nesting = nested.nesting});
 }
 
 }  // namespace Rix

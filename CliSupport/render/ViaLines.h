@@ -11,9 +11,29 @@ namespace Rix {
 // A table has one layout. An IPv4 table takes the IPv6 one as soon as it has an IPv6 next hop.
 enum class Layout : U8 { ipv4, ipv6 };
 
+// What the via lines of one table share. It also prints the FECs that the tunnel printers come
+// upon.
+class ViaPrinter final : public NestedFecPrinter {
+public:
+  ViaPrinter(RouteSorterCommon& sorter, RendererV2& out) : printing_{sorter, out, *this} {}
+  ViaPrinter(const ViaPrinter&) = delete;
+  ViaPrinter& operator=(const ViaPrinter&) = delete;
+
+  const TunnelPrinting& printing() const { return printing_; }
+
+  // Gathered once for all the vias that refer to the policy's FEC.
+  const PolicyInfoSet& policiesOf(const CachedFec& policyFec);
+
+  void printVias(const NestedFec& nested) override;
+
+private:
+  const TunnelPrinting printing_;
+  Kel::OrderedMap<FecId, PolicyInfoSet> policies_;  // printing one may add another
+};
+
 // The surroundings of a list of vias.
 struct ViaContext {
-  const TunnelPrinting& printing;
+  ViaPrinter& printer;
   Layout layout = Layout::ipv4;
   const Lanx::IpGenPrefix& prefix;
   // A via that leaves by another VRF than this one names it.
@@ -32,22 +52,9 @@ struct ViaContext {
 bool printVias(const CachedFec& fec, const ViaContext& context);
 
 // The same without the vias that the route's SR-TE policies stand for, always in the IPv4 layout.
-void printNonSrTeVias(const CachedFec& fec, ViaContext context);
-bool hasNonSrTeVias(const CachedFec& fec);
+void printNonSrTeVias(const CachedFec& fec, bool hasPolicies, ViaContext context);
 
-// Lets the tunnel printers print a FEC that they come upon.
-class NestedViaPrinter final : public NestedFecPrinter {
-public:
-  NestedViaPrinter(RouteSorterCommon& sorter, RendererV2& out) : printing_{sorter, out, *this} {}
-  NestedViaPrinter(const NestedViaPrinter&) = delete;
-  NestedViaPrinter& operator=(const NestedViaPrinter&) = delete;
-
-  const TunnelPrinting& printing() const { return printing_; }
-
-  void printVias(const NestedFec& nested) override;
-
-private:
-  const TunnelPrinting printing_;
-};
+// Whether that prints anything for a route none of whose policies is published.
+bool forwardsWithoutPolicies(const RouteSorterCommon& sorter, const CachedFec& fec);
 
 }  // namespace Rix

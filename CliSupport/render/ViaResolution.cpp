@@ -2,6 +2,7 @@
 
 #include "CliSupport/render/LoopMarking.h"
 #include "CliSupport/tunnel/IpEncap.h"
+#include "CliSupport/tunnel/PolicyGathering.h"
 #include "CliSupport/tunnel/TunnelResolution.h"
 
 namespace Rix {
@@ -40,13 +41,12 @@ public:
       : sorter_(sorter), routeIntf_(routeIntf) {}
 
   // Vias that the interface filter skips take no position; a tunnel left unresolved does.
-  U16 resolveRouteFec(CachedFec& fec) {
-    walkedAtDepth_[fec.fecId()] = 0;
+  U16 resolveRouteFec(CachedFec& fec, CachedFec& display) {
     U16 position = 0;
-    for (const CachedVia& via : fec.via()) {
+    for (const CachedVia& via : display.via()) {
       if (isValidDynamicTunnel(via)) {
-        resolveTunnel(fec, via, position++);
-      } else if (updateNonDynTunViaEntry(fec, via, position)) {
+        resolveTunnel(display, via, position++);
+      } else if (updateNonDynTunViaEntry(display, via, position)) {
         ++position;
       }
     }
@@ -66,7 +66,7 @@ private:
   bool updateNonDynTunViaEntry(CachedFec& fec, const CachedVia& via, U16 position) {
     if (!passesIntfFilter(sorter_, via.intfId())) return false;
     place(fec, position, via);
-    // A position that has since been resolved as a tunnel stays one.
+    // A next-level FEC's tunnels are resolved when it is printed, and stay so.
     if (!fec.tunViaHas(position)) describe(fec, via, position);
     if (Lanx::FecIdIntfId::isFecIdIntfId(via.intfId())) followReference(fec, via, position);
     return true;
@@ -93,7 +93,7 @@ private:
                                    sorter_.nameOfVrf(fallback->forwardingVrf())});
     } else if (child) {
       followedReference_ = true;
-      resolveChild(*child);
+      resolveChild(child->displayFor(FecRole::nextLevel));
     }
   }
 
@@ -158,12 +158,21 @@ Tunnel::CliSupport::CachedIpTunnelInfo ipTunnelInfoOf(const RouteSorterCommon& s
   return lookupTunnelIpEncap(sorter, via.tunnelId());
 }
 
-S32 resolveVias(RouteSorterCommon& sorter, CachedFec& fec, Lanx::IntfId routeIntf) {
-  if (!isShownFlattened(sorter, fec)) return Resolution(sorter, routeIntf).resolveRouteFec(fec);
+const CachedFec& resolveVias(RouteSorterCommon& sorter, CachedFec& fec, FecRole role,
+                             Lanx::IntfId routeIntf) {
+  CachedFec& display = fec.displayFor(role);
+  if (display.numEntries() != 0) return display;
 
-  updateTunSortedVia(fec, sorter);
-  for (const auto& [position, type] : fec.viaTypeString()) fec.sourceViaIs(position, CachedVia());
-  return fec.numEntries();
+  if (isShownFlattened(sorter, display)) {
+    updateTunSortedVia(display, sorter);
+    for (const auto& [position, type] : display.viaTypeString())
+      display.sourceViaIs(position, CachedVia());
+    return display;
+  }
+  const U16 count = Resolution(sorter, routeIntf).resolveRouteFec(fec, display);
+  // A route over policies is not shown as a list of vias, so it has none to count.
+  if (role != FecRole::route || !isSrTePolicyFec(sorter, fec)) display.numEntriesIs(count);
+  return display;
 }
 
 }  // namespace Rix

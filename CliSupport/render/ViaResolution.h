@@ -24,8 +24,9 @@ Tunnel::TunnelTable::EvpnVxlanTunnelEntry evpnEntryOf(const RouteSorterCommon& s
 Tunnel::CliSupport::CachedIpTunnelInfo ipTunnelInfoOf(const RouteSorterCommon& sorter,
                                                       const CachedVia& via);
 
-// Fills the display maps of `fec` and of the FECs below it, and marks those that loop. Returns the
-// number of positions that `fec` has to show, and leaves its `numEntries` to the caller.
-S32 resolveVias(RouteSorterCommon& sorter, CachedFec& fec, Lanx::IntfId routeIntf = {});
+// The display of `fec` as a route's FEC or below a tunnel. Unless `numEntries` says that it is
+// done, this fills its maps and those of the FECs below it, and marks the FECs that loop.
+const CachedFec& resolveVias(RouteSorterCommon& sorter, CachedFec& fec, FecRole role,
+                             Lanx::IntfId routeIntf = {});
 
 }  // namespace Rix

@@ -8,10 +8,6 @@
 namespace Rix {
 namespace {
 
-bool leadsToPolicy(const CachedVia& via) {
-  return isSrTePolicyFecId(via.fecId());
-}
-
 const CachedFec* nextLevelFec(const RouteSorterCommon& sorter, const CachedVia& via) {
   return via.fecId() ? sorter.fec(via.fecId()).get() : nullptr;
 }
@@ -21,6 +17,10 @@ Fenwa::String weightText(const CachedFec& fec, const CachedVia& via) {
 }
 
 }  // namespace
+
+bool leadsToPolicy(const CachedVia& via) {
+  return isSrTePolicyFecId(via.fecId());
+}
 
 bool isSrTePolicyFec(const RouteSorterCommon& sorter, const CachedFec& fec) {
   return isSrTePolicyFecId(fec.fecId()) ||

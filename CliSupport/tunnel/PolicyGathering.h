@@ -9,11 +9,15 @@
 namespace Rix {
 
 class CachedFec;
+class CachedVia;
 class RouteSorterCommon;
 
 inline bool isSrTePolicyFecId(Kyto::Fib::FecId id) {
   return id.adjType() == Kyto::Fib::AdjType::srTePolicyAdj;
 }
+
+// Whether the via refers to a policy's FEC.
+bool leadsToPolicy(const CachedVia& via);
 
 // Whether `fec` is a policy's FEC or has a via that leads to one: directly or, if the via has no
 // next-hop address of its own, through one next-level FEC. Allocates nothing.

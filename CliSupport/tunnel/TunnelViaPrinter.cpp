@@ -1,7 +1,5 @@
 #include "CliSupport/tunnel/TunnelViaPrinter.h"
 
-#include <algorithm>
-
 #include "CliSupport/core/CachedFec.h"
 #include "CliSupport/core/PolicyInfo.h"
 #include "CliSupport/tunnel/FabricTunnelPrinter.h"
@@ -88,12 +86,8 @@ void printFormatTunVia(const TunnelPrinting& printing, const TunnelVias& vias,
   const Nesting inner = nesting.within(record.tunnelId);
   const unsigned indent = vias.indent + indentPerLevel;
 
-  // A FEC below a policy or a nested tunnel may resolve this very via again, hence the copies.
   if (!vias.policies.policyInfo().empty()) {
-    printSrTePolicySetViaModel(printing, PolicyInfoSet(vias.policies), indent, inner);
-  } else if (std::ranges::any_of(record.via, &CachedTunViaEntry::entersTunnel)) {
-    printRecordVias(printing, {CachedTunVia(record), {}, vias.isBackup, vias.prefix, vias.indent},
-                    inner, printPlainVia);
+    printSrTePolicySetViaModel(printing, vias.policies, indent, inner);
   } else if (!record.via.empty()) {
     printRecordVias(printing, vias, inner, printPlainVia);
   } else if (!vias.isBackup && isOfType(vias, TunnelType::voqFabricTunnel)) {

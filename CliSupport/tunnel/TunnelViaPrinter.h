@@ -7,9 +7,8 @@ namespace Rix {
 
 class PolicyInfoSet;
 
-// One of the two records of a tunnel via. The references may point into a FEC's per-via maps: the
-// printers take copies before they do anything that can write those. The caller's own references
-// into such maps do not outlast the call.
+// One of the two records of a tunnel via. The references point into a FEC's display maps, whose
+// tunnels are all resolved before the first is printed, and are not resolved again meanwhile.
 struct TunnelVias {
   const Tunnel::CliSupport::CachedTunVia& record;
   // If there are any, they are printed instead of the record's vias. Empty for a backup record.

@@ -43,14 +43,17 @@ auto raises(const std::string& text = "") {
   return testing::ThrowsMessage<E>(testing::HasSubstr(text));
 }
 
-// Collects the library's trace records of one level for as long as it lives.
+// Collects the library's trace records of one level for as long as it lives. `onRecord` lets a test
+// act in the middle of an operation.
 class TraceCapture {
 public:
-  explicit TraceCapture(unsigned level) {
+  explicit TraceCapture(unsigned level,
+                        const std::function<void(std::string_view)>& onRecord = {}) {
     Kel::traceLevelsIs(category, static_cast<U16>(1U << level));
-    Kel::traceSinkIs([this](const Kel::TraceRecord& record) {
+    Kel::traceSinkIs([this, onRecord](const Kel::TraceRecord& record) {
       records.push_back(record);
       texts.push_back(record.text);
+      if (onRecord) onRecord(record.text);
     });
   }
   ~TraceCapture() {

@@ -81,8 +81,37 @@ TEST_F(Table, NeedsNoneOfTheOptionalInputs) {
 }
 
 TEST_F(Table, HasALegendForEachFamilyAndOption) {
-  EXPECT_EQ(legend().size(), 857U);
-  EXPECT_EQ(legend<Ipv6>().size(), 560U);
+  EXPECT_EQ(legend(), R"(Source Codes:
+       C - connected, S - static, K - kernel,
+       O - OSPF, O IA - OSPF inter area, O E1 - OSPF external type 1,
+       O E2 - OSPF external type 2, O N1 - OSPF NSSA external type 1,
+       O N2 - OSPF NSSA external type2, O3 - OSPFv3,
+       O3 IA - OSPFv3 inter area, O3 E1 - OSPFv3 external type 1,
+       O3 E2 - OSPFv3 external type 2,
+       O3 N1 - OSPFv3 NSSA external type 1,
+       O3 N2 - OSPFv3 NSSA external type2, B - Other BGP Routes,
+       B I - iBGP, B E - eBGP, R - RIP, I L1 - IS-IS level 1,
+       I L2 - IS-IS level 2, A B - BGP Aggregate,
+       A O - OSPF Summary, NG - Nexthop Group Static Route,
+       V - VXLAN Control Service, M - Martian,
+       DH - DHCP client installed default route,
+       DP - Dynamic Policy Route, L - VRF Leaked,
+       G  - gRIBI, RC - Route Cache Route,
+       CL - CBF Leaked Route
+)");
+  EXPECT_EQ(legend<Ipv6>(), R"(Source Codes:
+       C - connected, S - static, K - kernel, O3 - OSPFv3,
+       O3 IA - OSPFv3 inter area, O3 E1 - OSPFv3 external type 1,
+       O3 E2 - OSPFv3 external type 2,
+       O3 N1 - OSPFv3 NSSA external type 1
+       O3 N2 - OSPFv3 NSSA external type2, B - Other BGP Routes,
+       A B - BGP Aggregate, R - RIP,
+       I L1 - IS-IS level 1, I L2 - IS-IS level 2, DH - DHCP,
+       NG - Nexthop Group Static Route, M - Martian,
+       DP - Dynamic Policy Route, L - VRF Leaked,
+       G  - gRIBI, RC - Route Cache Route,
+       CL - CBF Leaked Route
+)");
   query.detail = true;
   EXPECT_EQ(legend().size(), 1007U);
   EXPECT_THAT(legend<Ipv6>(), EndsWith(R"(CBF Leaked Route
@@ -134,6 +163,34 @@ TEST_F(Table, StopsAtAnInterruptAndLeavesTheNextCommandFree) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "exiting interrupted\n");
   EXPECT_EQ(output, "");
   EXPECT_THAT(table(), HasSubstr("10.1.0.0/16"));
+}
+
+TEST_F(Table, StopsAtTheRouteInWhichAnInterruptComes) {
+  const InterruptReset reset;
+  router.route("10.1.0.0/16", ebgp, {peer});
+  router.route("10.2.0.0/16", ebgp, {viaNexthopGroup(0), viaNexthopGroup(5)});
+  router.route("10.3.0.0/16", ebgp, {peer});
+  const Fenwa::Value snapshot = sorter();
+  const TraceCapture trace(8, [](std::string_view text) {
+    if (text.starts_with("Skipping route for 10.2.0.0/16")) cliprint::setInterrupted();
+  });
+  const std::string output = captureOutput([&](U32 fd) {
+    EXPECT_FALSE(snapshot.call("printRoutes", {fd, textFormat, false}).as<bool>());
+  });
+  EXPECT_THAT(output, StartsWith("Source Codes:"));
+  EXPECT_THAT(output, Not(HasSubstr("10.3.0.0/16")));
+  EXPECT_FALSE(cliprint::interrupted());
+}
+
+TEST_F(Table, KeepsItsLayoutWhenPrintingComesUponAnIpv6NextHop) {
+  const TunnelId inner = tunnel(router, tunnelId(TunnelType::ldpTunnel, 2), "",
+                                {via("10.0.0.9", router.fec({peer6}))});
+  router.route("10.1.0.0/16", ebgp,
+               {via("", tunnel(router, tunnelId(TunnelType::ldpTunnel, 1), "", {via("", inner)}))});
+  router.route("10.2.0.0/16", dropRoute, router.fec({}));
+  const Fenwa::Value snapshot = sorter();
+  EXPECT_THAT(print(snapshot, textFormat), EndsWith(" directly connected, Null0\n\n"));
+  EXPECT_TRUE(snapshot.get("hasV6Nexthop").as<bool>());
 }
 
 TEST_F(Table, PutsAReachableIpv4DefaultRouteFirstAndOnlyThere) {

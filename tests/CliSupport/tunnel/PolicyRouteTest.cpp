@@ -71,9 +71,36 @@ TEST_F(PolicyRoute, WritesNoJsonBelowASegmentListOfAnyTunnelType) {
 }
 
 TEST_F(PolicyRoute, KeepsTheOrdinaryNextHopsWhenThePolicyIsNotPublished) {
-  route({eth2, via("", router.newFecId(AdjType::srTePolicyAdj))});
-  expectLines("\n           via 10.0.2.2, Ethernet2\n");
-  expectJson("routeAction", R"("forward")");
+  const Hop unpublished = via("", router.newFecId(AdjType::srTePolicyAdj));
+  const Hop fallback =
+      via("0.0.0.0").action(Kyto::Fib::ForwardingAction::vrfLookup, router.addVrf("red").id);
+  const std::pair<std::vector<Hop>, std::string> cases[] = {
+      {{eth2, unpublished}, "via 10.0.2.2, Ethernet2\n"},
+      {{fallback, unpublished}, "via fallback VRF red\n"},
+      {{via("0.0.0.0", router.fec({eth2, unpublished}))},
+       "via 0.0.0.0\n              via 10.0.2.2, Ethernet2\n              via\n"},
+  };
+  for (const auto& [hops, text] : cases) {
+    route(hops);
+    expectLines("\n           " + text);
+    expectJson("routeAction", R"("forward")");
+  }
+
+  route({via("", router.fec({unpublished}))});
+  expectJson("routeAction", R"("drop")");
+}
+
+TEST_F(PolicyRoute, ShowsAPolicyBelowAnAddressInTheIpv4LayoutOnly) {
+  route({via("10.9.0.1", router.fec({via("10.9.0.2", policy(10))}))});
+  EXPECT_EQ(lines<Ipv4>(), R"(
+           via 10.9.0.1
+              via SR-TE Policy 192.0.2.9, color 10
+                 via SR-TE tunnel index 1, weight 1
+                    via 10.0.1.2, Ethernet1, label 100
+)");
+  EXPECT_EQ(member<Ipv4>("vias"), compactJson(R"([{"nexthopAddr": "10.9.0.1", "resolvedVias": [
+      {"srTePolicy": [{"endpoint": "192.0.2.9", "color": 10}], "resolvedVias": []}]}])"));
+  EXPECT_EQ(lines<Ipv6>(), "\n           via 10.9.0.1\n              via 10.9.0.2\n");
 }
 
 TEST_F(PolicyRoute, ShowsATunnelsPoliciesOnceAndItsBackupsAfterThem) {
@@ -97,9 +124,12 @@ TEST_F(PolicyRoute, ShowsATunnelsPoliciesOnceAndItsBackupsAfterThem) {
   }
 }
 
-TEST_F(PolicyRoute, LooksTheSameAfterItsFecWasPrintedBelowATunnel) {
+TEST_F(PolicyRoute, LooksTheSameAfterItsFecWasPrintedBelowAViaOrATunnel) {
   const FecId fec = route({eth3, via("", policy(10))});
   const std::string alone = routeJson(prefix<Ipv4>);
+
+  router.route("1.0.0.0/8", ibgp, {via("10.0.0.9", fec)});
+  EXPECT_EQ(routeJson(prefix<Ipv4>), alone);
 
   tunnel(router, ldp(2), "", {via("10.0.0.9", fec)});
   router.route("1.0.0.0/8", ibgp, {via("", tunnel(router, ldp(1), "", {via("", ldp(2))}))});

@@ -1,5 +1,7 @@
 #include <random>
 
+#include <boost/algorithm/string/erase.hpp>
+
 #include "tests/CliSupport/tunnel/TunnelFixture.h"
 
 namespace test {
@@ -9,7 +11,7 @@ namespace {
 // published, some read as corrupt, and some of the sorter's inputs are absent.
 class RandomGraph {
 public:
-  explicit RandomGraph(U32 seed) : random_(seed) {
+  explicit RandomGraph(U32 seed, bool corrupts = true) : random_(seed), corrupts_(corrupts) {
     router.addVrf("red");
     for (int i = 0; i < 5; ++i) fecs_.push_back(router.newFecId());
     for (U64 i = 1; i <= 6; ++i) tunnels_.push_back(newTunnelId(i));
@@ -22,6 +24,7 @@ public:
 
   Router router;
   RouteQuery query;
+  std::vector<std::string> prefixes;  // of the routes, in both families
 
 private:
   // The distributions of the standard library differ between implementations.
@@ -35,7 +38,7 @@ private:
 
   template <class Table, class Key>
   void maybeCorrupt(Table& table, const Key& key) {
-    if (oneIn(10)) table.corrupt(key, below(6));
+    if (corrupts_ && oneIn(10)) table.corrupt(key, below(6));
   }
 
   template <class Input>
@@ -100,8 +103,17 @@ private:
   void addFecAndRoutes(FecId id) {
     if (!oneIn(8)) router.fec({.fecId = id, .ucmpEligible = oneIn(5)}, anyHops());
     maybeCorrupt(router.forwardingStatus->fec, id);
-    router.route(fmt::format("10.{}.0.0/16", id.index()), ibgp, id);
-    router.route(fmt::format("2001:db8:{}::/48", id.index()), ibgp, id);
+    addRoutes(ibgp, id);
+    if (oneIn(4)) addRoutes(nexthopGroupRoute, id);
+  }
+
+  // At a random place in the table.
+  void addRoutes(const Origin& origin, FecId id) {
+    const U32 place = below(200);
+    const std::size_t serial = prefixes.size();
+    router.route(prefixes.emplace_back(fmt::format("10.{}.{}.0/24", place, serial)), origin, id);
+    router.route(prefixes.emplace_back(fmt::format("fd00:{}:{}::/48", place, serial + 1)), origin,
+                 id);
   }
 
   void addOverrides() {
@@ -139,18 +151,41 @@ private:
   }
 
   std::mt19937 random_;
+  const bool corrupts_;
   std::vector<FecId> fecs_;
   std::vector<TunnelId> tunnels_;
 };
 
-// Each table gets a graph of its own, because reading uses up a corrupt record's good reads.
 template <class Family>
-std::string printRandomTable(U32 seed, U32 format) {
-  const RandomGraph graph(seed);
+std::string printTable(const RandomGraph& graph, U32 format) {
   const Fenwa::Value sorter = makeSorter<Family>(graph.router, graph.query);
   return captureOutput([&](U32 fd) {
     EXPECT_TRUE(sorter.call("printRoutes", {fd, format, false}).as<bool>());
   });
+}
+
+// Each table gets a graph of its own, because reading uses up a corrupt record's good reads.
+template <class Family>
+std::string printRandomTable(U32 seed, U32 format) {
+  return printTable<Family>(RandomGraph(seed), format);
+}
+
+// The loop mark is left out: any route's walk may leave it on a FEC, for all to show.
+std::string routeWithoutLoopMark(const std::string& table, std::string_view prefix) {
+  return boost::erase_first_copy(jsonAt(table, {"routes", prefix}), R"("loopingRoute":true,)");
+}
+
+template <class Family>
+void expectEachRouteAsInTheWholeTable(U32 seed) {
+  RandomGraph graph(seed, /*corrupts=*/false);
+  const std::string whole = printTable<Family>(graph, jsonFormat);
+  for (const std::string& prefix : graph.prefixes) {
+    if (Lanx::IpGenPrefix(prefix).af() != Family::af) continue;
+    graph.query.prefix = prefix;
+    EXPECT_EQ(routeWithoutLoopMark(whole, prefix),
+              routeWithoutLoopMark(printTable<Family>(graph, jsonFormat), prefix))
+        << prefix;
+  }
 }
 
 TEST(RandomGraphs, PrintToTheEndAndAsStrictJson) {
@@ -167,6 +202,14 @@ TEST(RandomGraphs, PrintToTheEndAndAsStrictJson) {
         std::string("Using VRF Selection Policy"), std::string(", color 2"),
         std::string("rewrite index 0x"), std::string("backup via LDP")})
     EXPECT_NE(allText.find(words), allText.npos) << words;
+}
+
+TEST(RandomGraphs, ShowARouteTheSameWhateverWasPrintedBeforeIt) {
+  for (U32 seed = 1; seed <= 100 && !HasFailure(); ++seed) {
+    SCOPED_TRACE(seed);
+    expectEachRouteAsInTheWholeTable<Ipv4>(seed);
+    expectEachRouteAsInTheWholeTable<Ipv6>(seed);
+  }
 }
 
 }  // namespace

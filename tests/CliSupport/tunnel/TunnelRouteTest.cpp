@@ -133,6 +133,7 @@ TEST_F(TunnelRoute, DiffersBetweenTheLayoutsInConnectedNextHopsGroupsAndSegmentL
               via 10.0.2.2, Ethernet2, SRv6 segment list fc00:1:: fc00:2::
 )");
   EXPECT_THAT(member<Ipv6>("vias"), HasSubstr(R"({"nexthopAddr":"","nexthopGroupName":"west"})"));
+  EXPECT_THAT(member<Ipv6>("vias"), HasSubstr(R"(},"srv6Sid":"fc00:2:0:e000::","vias":)"));
   EXPECT_THAT(member<Ipv6>("vias"), HasSubstr(R"("srv6SegmentList":["fc00:1::","fc00:2::"])"));
 }
 
@@ -289,6 +290,28 @@ TEST_F(TunnelRoute, ShowsTheFecsBelowANestedTunnelAndGivesEachJsonListOnce) {
     "tunViaBackupVias": []}])");
 }
 
+TEST_F(TunnelRoute, LeavesOutGroupZeroBelowATunnelAfterTheGroupsOwnRoute) {
+  router.nexthopGroupId("spines", 5);
+  const FecId groups = router.route("1.0.0.0/8", ebgp, {viaNexthopGroup(0), viaNexthopGroup(5)});
+  tunnel(router, ldp(2), "", {via("10.0.0.9", groups)});
+  route({via("", tunnel(router, ldp(1), "", {via("", ldp(2))}))});
+  EXPECT_THAT(routeLines(), testing::EndsWith(R"(
+                 via 10.0.0.9
+                    via spines, Nexthop Group ID 5
+)"));
+}
+
+TEST_F(TunnelRoute, IsResolvedAlthoughAnotherRouteHasPassedOverItsFec) {
+  const FecId fec = route({via("", tunnel(router, ldp(1), "", {eth1}))});
+  const FecId skipsItsBackup =
+      router.fec({via("10.8.0.1", router.fec({eth2})), via("10.8.0.2", fec).backup()});
+  router.route("1.0.0.0/8", ibgp, {via("10.9.0.1", skipsItsBackup)});
+  EXPECT_THAT(routeLines(), testing::EndsWith(R"( [200/0]
+           via LDP tunnel index 1
+              via 10.0.1.2, Ethernet1
+)"));
+}
+
 TEST_F(TunnelRoute, ShowsTheTunnelsOfAReferencedFecInItsPlace) {
   tunnel(router, ldp(1), "", {eth1});
   tunnel(router, ldp(2), "", {eth2});
@@ -381,6 +404,30 @@ TEST_F(TunnelRoute, FlattensLegacyTunnelsAndSharesTheirWeightsUpToTheHardwaresLi
      "viaWeight": "33333/66666"},
     {"nexthopAddr": "10.0.2.2", "interface": "Ethernet2", "labelStack": [22, 99],
      "viaWeight": "33333/66666"}])");
+}
+
+TEST_F(TunnelRoute, FlattensAFecForItsOwnRoutesButNotBelowAVia) {
+  router.l3Config->protocolAgentModel = L3::Config::ribd;
+  router.ipv4.hardwareStatus->maxUcmpWeight = 4;
+  const FecId fec =
+      router.fec({via("", tunnel(router, legacy(1), "", {eth1, eth2, eth3})).weight(6)});
+  router.route("10.1.0.0/16", ibgp, fec);
+  router.route("10.2.0.0/16", ibgp, {via("10.9.0.1", fec)});
+  router.route("10.3.0.0/16", ibgp, fec);
+  EXPECT_EQ(routeLines(), R"(
+ B I      10.1.0.0/16 [200/0]
+           via 10.0.1.2, Ethernet1, weight 2/4
+           via 10.0.2.2, Ethernet2, weight 2/4
+ B I      10.2.0.0/16 [200/0]
+           via 10.9.0.1
+              via MPLS tunnel index 1, weight 6/6
+                 via 10.0.1.2, Ethernet1
+                 via 10.0.2.2, Ethernet2
+                 via 10.0.3.2, Ethernet3
+ B I      10.3.0.0/16 [200/0]
+           via 10.0.1.2, Ethernet1, weight 2/4
+           via 10.0.2.2, Ethernet2, weight 2/4
+)");
 }
 
 TEST_F(TunnelRoute, KeepsTheViaAfterALegacyTunnelThatTheRoutingModelLeavesUnresolved) {
