@@ -1,10 +1,14 @@
 #include "platform/cliprint/CliPrintBuffer.h"
 
+#include <fcntl.h>
+#include <linux/major.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -23,6 +27,19 @@ bool mayBlock(int fd) {
   struct stat status {};
   return fstat(fd, &status) == 0 &&
          (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) || isatty(fd) != 0);
+}
+
+// A terminal that polls writable can still block in the middle of a write, deaf to the interrupt
+// flag. O_NONBLOCK on `fd` would affect all who share it, such as the shell that reads from it, so
+// the terminal is opened once more. Returns -1 where that cannot be done.
+int openTerminalNonBlocking(int fd) {
+  std::array<char, PATH_MAX> path{};
+  if (ttyname_r(fd, path.data(), path.size()) != 0) return -1;
+  // /dev/tty, /dev/console and /dev/ptmx can stand for another terminal each time they are opened.
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || major(status.st_rdev) == TTYAUX_MAJOR) return -1;
+  if ((fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) return -1;
+  return open(path.data(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
 [[noreturn]] void throwWriteError() {
@@ -54,8 +71,10 @@ private:
 }  // namespace
 
 CliPrintBuffer::CliPrintBuffer(int fd, std::size_t size)
-    : fd_(fd), size_(std::max<std::size_t>(size, 1)), mayBlock_(mayBlock(fd)) {
+    : size_(std::max<std::size_t>(size, 1)), mayBlock_(mayBlock(fd)) {
   makeRoomFor(size_);
+  ownFd_ = mayBlock_ ? openTerminalNonBlocking(fd) : -1;
+  fd_ = ownFd_ >= 0 ? ownFd_ : fd;
 }
 
 CliPrintBuffer::~CliPrintBuffer() {
@@ -64,6 +83,7 @@ CliPrintBuffer::~CliPrintBuffer() {
   } catch (const std::system_error&) {
     // Output is left here only when the operation is already failing.
   }
+  if (ownFd_ >= 0) close(ownFd_);
 }
 
 void CliPrintBuffer::appendFormatted(fmt::string_view format, fmt::format_args args) {
@@ -109,8 +129,7 @@ bool CliPrintBuffer::waitUntilWritable() const {
 }
 
 std::size_t CliPrintBuffer::writeSome(std::string_view bytes) const {
-  // A pipe that polls writable takes PIPE_BUF bytes without blocking. A terminal may not, and then
-  // only a signal to this thread ends the write.
+  // A pipe that polls writable takes PIPE_BUF bytes without blocking.
   const std::size_t count =
       mayBlock_ ? std::min<std::size_t>(bytes.size(), PIPE_BUF) : bytes.size();
   const ssize_t written = write(fd_, bytes.data(), count);

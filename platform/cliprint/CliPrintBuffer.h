@@ -66,7 +66,8 @@ private:
   bool waitUntilWritable() const;
   std::size_t writeSome(std::string_view bytes) const;
 
-  const int fd_;
+  int ownFd_ = -1;  // opened here on the host's terminal; otherwise -1
+  int fd_ = -1;     // what is written to
   const std::size_t size_;
   const bool mayBlock_;
   std::vector<char> bytes_;

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,17 +174,54 @@ TEST(Renderer, RaisesWhenOutputCannotBeDelivered) {
   close(fullDisk);
 }
 
+// Both sides of a pseudo-terminal.
+struct Terminal {
+  Terminal() { EXPECT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0); }
+  ~Terminal() {
+    close(master);
+    close(slave);
+  }
+
+  int master = -1;
+  int slave = -1;
+};
+
+TEST(Renderer, LosesNothingToATerminalAndLeavesItsFlagsAlone) {
+  const Terminal terminal;
+  termios mode{};
+  cfmakeraw(&mode);
+  tcsetattr(terminal.slave, TCSANOW, &mode);
+  const std::string expected = render(OutputFormat::text, printManyLines);
+  for (const auto& ends :
+       {std::pair(terminal.slave, terminal.master), std::pair(terminal.master, terminal.slave)}) {
+    std::string received;
+    std::thread reader([&] {
+      char chunk[3000];
+      for (ssize_t n = 0;
+           received.size() < expected.size() && (n = read(ends.second, chunk, sizeof chunk)) > 0;)
+        received.append(chunk, n);
+    });
+    renderTo(ends.first, OutputFormat::text, printManyLines);
+    reader.join();
+    EXPECT_TRUE(received == expected);
+    EXPECT_EQ(fcntl(ends.first, F_GETFL) & O_NONBLOCK, 0);
+  }
+}
+
 TEST(Renderer, InterruptFromASignalHandlerEndsABlockedWrite) {
-  const test::InterruptReset reset;
   const auto previous = std::signal(SIGINT, [](int) { setInterrupted(); });
-  const Pipe unread;
-  // The handler runs on this other thread, so the writer's system call is not even interrupted.
-  std::thread user([] {
-    std::this_thread::sleep_for(50ms);
-    raise(SIGINT);
-  });
-  EXPECT_THROW(renderTo(unread.ends[1], OutputFormat::text, printManyLines), SigIntException);
-  user.join();
+  const Pipe pipe;
+  const Terminal terminal;
+  for (const int unread : {pipe.ends[1], terminal.slave}) {
+    const test::InterruptReset reset;
+    // The handler runs on this other thread, so the writer's system call is not even interrupted.
+    std::thread user([] {
+      std::this_thread::sleep_for(200ms);
+      raise(SIGINT);
+    });
+    EXPECT_THROW(renderTo(unread, OutputFormat::text, printManyLines), SigIntException);
+    user.join();
+  }
   std::signal(SIGINT, previous);
 }
 
