@@ -44,7 +44,8 @@ std::optional<FlexCounters::CounterIndex> NexthopGroupCounterHelper::counterOf(
 }
 
 bool NexthopGroupCounterHelper::counterInUse(NexthopGroupId nhgId, U32 entryId) const {
-  if (!counterEnabled() || !activeCounterKeyTable()) return false;
+  // Zeros that could not be read must not pass for an entry that has seen no traffic.
+  if (!counterEnabled() || !activeCounterKeyTable() || !hasCounterValues()) return false;
   const auto index = counterOf({nhgId, entryId});
   if (!index) return false;
   const auto status = activeCounterKeyTable()->status.safeLookup(*index);

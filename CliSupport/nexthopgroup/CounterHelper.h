@@ -27,9 +27,8 @@ class NexthopGroupCounterHelper : public Fenwa::Node {
   // What has been counted since the snapshot; zeros when a table that it needs is null.
   CounterEntry getCounters(Routing::NexthopGroup::NexthopGroupId nhgId, U32 entryId) const;
 
-  bool hasCounterValues() const { return counterTable() && snapshotTable(); }
-
 private:
+  bool hasCounterValues() const { return counterTable() && snapshotTable(); }
   std::optional<FlexCounters::CounterIndex> counterOf(
       const Routing::NexthopGroup::NexthopGroupEntryCounterKey& entry) const;
 };

@@ -218,8 +218,7 @@ private:
     const NexthopGroupCounterHelper& reader = *group_.helper.counterHelper();
     const CounterEntry counts =
         ownsCounter() ? reader.getCounters(group_.id, index_) : CounterEntry();
-    // Zeros that could not be read must not pass for an entry that has seen no traffic.
-    const bool inUse = reader.hasCounterValues() && reader.counterInUse(group_.id, index_);
+    const bool inUse = reader.counterInUse(group_.id, index_);
     const bool shared = group_.helper.counterIndexMap(via_.counterIndex) > 1 &&
                         group_.config.entryCounterType != EntryCounterType::unshared;
     out_.addAttributes("         {} packets, {} bytes{}{}\n", attr("packets", counts.packets()),

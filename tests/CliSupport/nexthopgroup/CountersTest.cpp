@@ -106,6 +106,7 @@ TEST_F(Counters, MountFourTablesAndDoWithoutAny) {
     Fenwa::Ptr<Fenwa::Node>& entity = router.entityManager->published[mount.path];
     const Fenwa::Ptr<Fenwa::Node> table = std::exchange(entity, Fenwa::make<Fenwa::Node>());
     lines.push_back(counterLines().at(0));
+    EXPECT_FALSE(makeNexthopGroupCounters(router).call("counterInUse", {1, 0}).as<bool>());
     entity = table;
   }
   EXPECT_THAT(
