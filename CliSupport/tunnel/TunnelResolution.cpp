@@ -1,5 +1,6 @@
 #include "CliSupport/tunnel/TunnelResolution.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -19,8 +20,11 @@ using Tunnel::CliSupport::CachedTunViaEntry;
 using Tunnel::CliSupport::SortedTunVia;
 using Tunnel::CliSupport::SortedTunViaSet;
 
+// Equal vias carry no weights, although their sum exceeds their number once some have been merged
+// or filtered out.
 bool hasUnequalWeights(const CachedFec& fec) {
-  return fec.weight() > fec.nPrimaryVias();
+  return fec.weight() > fec.nPrimaryVias() &&
+         std::ranges::any_of(fec.via(), [](const auto& via) { return !via.viaWeight().empty(); });
 }
 
 void fillViaAttributes(CachedFec& fec, const CachedVia& via, U16 index) {
@@ -30,7 +34,7 @@ void fillViaAttributes(CachedFec& fec, const CachedVia& via, U16 index) {
   fec.vrfIdIs(index, {});
   fec.vrfNameIs(index, {});
   fec.labelIs(index, via.viaLabel());
-  if (!via.isBackup() && hasUnequalWeights(fec)) fec.viaWeightIs(index, via.viaWeight());
+  if (!via.viaWeight().empty()) fec.viaWeightIs(index, via.viaWeight());
 }
 
 CachedTunVia describeTunnel(const RouteSorterCommon& sorter, TunnelId tunnelId) {
@@ -98,13 +102,14 @@ void fillFlattenedEntry(CachedFec& fec, RouteSorterCommon& sorter, const CachedV
 
 void fillFlattenedEntries(CachedFec& fec, RouteSorterCommon& sorter) {
   const U32 weightLimit = sorter.hardwareStatus().maxUcmpWeight;
+  const bool sharesWeights = hasUnequalWeights(fec);
   U32 weightSum = 0;
   U16 index = 0;
   for (const CachedVia& via : fec.via()) {
     const auto set = SortedTunViaSet::SortedTunViaSetIs(via.tunnelId(), sorter.tunnelFib());
     WeightShares shares(via.viaWeight(), set->via.size());
     for (const SortedTunVia& tunnelVia : set->via) {
-      if (hasUnequalWeights(fec)) {
+      if (sharesWeights) {
         const U32 share = shares.next();
         if (share > weightLimit - weightSum) return fec.weightIs(weightSum);
         weightSum += share;

@@ -1,3 +1,4 @@
+#include "platform/registry/Registry.h"
 #include "tests/CliSupport/tunnel/TunnelFixture.h"
 
 namespace test {
@@ -404,6 +405,22 @@ TEST_F(TunnelRoute, FlattensLegacyTunnelsAndSharesTheirWeightsUpToTheHardwaresLi
      "viaWeight": "33333/66666"},
     {"nexthopAddr": "10.0.2.2", "interface": "Ethernet2", "labelStack": [22, 99],
      "viaWeight": "33333/66666"}])");
+}
+
+TEST_F(TunnelRoute, InventsNoWeightsWhenEqualViasMergeOrAreFilteredOut) {
+  router.l3Config->protocolAgentModel = L3::Config::ribd;
+  const Hop first = via("10.9.0.1", tunnel(router, legacy(1), "", {eth1, eth2}));
+  const std::string expected = R"(
+           via 10.0.1.2, Ethernet1
+           via 10.0.2.2, Ethernet2
+)";
+  route({first, first});
+  expectLines(expected);
+
+  route({first, via("10.9.0.2", tunnel(router, legacy(2), "", {eth3}))});
+  query.filters = {Fenwa::construct("Rix::RouteFilterIp", {Lanx::IpGenAddr("10.9.0.1")})};
+  query.discardNonMatchingVia = true;
+  EXPECT_EQ(lines<Ipv4>(), expected);
 }
 
 TEST_F(TunnelRoute, FlattensAFecForItsOwnRoutesButNotBelowAVia) {
