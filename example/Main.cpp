@@ -55,7 +55,7 @@ std::string commandLine(const Command& command, std::string_view arguments) {
 
 void printHelp() {
   std::string help =
-      "Usage: rix-demo [--json] [--prefixes FILE] [COMMAND]\n"
+      "Usage: rix-demo [--json] [[--prefixes FILE] COMMAND]\n"
       "Runs COMMAND, or else a tour of all commands, on a built-in sample router.\n"
       "With --prefixes the router has instead a BGP route for each line of FILE.\n\n"
       "Commands:\n";
@@ -110,6 +110,8 @@ bool run(Words words) {
       words.expectEnd();
     }
   }
+
+  if (prefixFile && words.atEnd()) throw UsageError("--prefixes needs a command; try --help");
 
   loadLibrary();
   const std::lock_guard activity(Kel::activityLock());

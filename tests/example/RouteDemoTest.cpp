@@ -55,7 +55,9 @@ TEST(RouteDemo, BuildsItsTableFromAFileOfPrefixes) {
 
   for (const char* bad : {"10.0.0.0/8\n10.0.0.1/8\n", "10.0.0.0/8\n\n"})
     EXPECT_THAT(runOnPrefixes(bad, "show ip route"), FieldsAre(1, "", HasSubstr("line 2: ")));
-  EXPECT_THAT(runDemo("--prefixes /no/such/file"), FieldsAre(1, "", HasSubstr("/no/such/file")));
+  EXPECT_THAT(runDemo("--prefixes /no/such/file show ip route"),
+              FieldsAre(1, "", HasSubstr("/no/such/file")));
+  EXPECT_THAT(runDemo("--prefixes /dev/null"), FieldsAre(2, "", HasSubstr("needs a command")));
 }
 
 }  // namespace
