@@ -116,6 +116,7 @@ Work printStaticRoutes(std::size_t count) {
 
 Work printNexthopGroups(std::size_t count) {
   Router router;
+  router.ipv4.hardwareStatus->nexthopGroupCountersSupported = true;
   for (U32 id = 1; id <= count; ++id) {
     NexthopGroupBuilder(router, id, fmt::format("group{}", id), GroupType::ip)
         .entry(0, destination("198.18.0.1"), resolved("198.18.0.1", "Ethernet1"))
