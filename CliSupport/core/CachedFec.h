@@ -7,9 +7,6 @@
 
 namespace Rix {
 
-// Resolution and printing go at most this deep into FECs and tunnels that lead into one another.
-using Tunnel::CliSupport::maxNestingDepth;
-
 // The places in which a table shows a FEC. Each fills the display maps in a way of its own.
 enum class FecRole : U8 {
   route,          // right below a route

@@ -29,10 +29,6 @@ class PolicyInfo {
   KEL_STATE(labelStack, Lanx::UnboundedMplsLabelOperation);
   KEL_MAP(viaLabel, Kel::OrderedMap<TunnelId, Lanx::MplsLabelAndAction>);
   KEL_MAP(weight, Kel::OrderedMap<TunnelId, SrTePolicy::Weight>);
-
-  using KelSortedVia = sortedViaColl::value_type;
-  using KelViaLabel = viaLabelColl::value_type;
-  using KelWeight = weightColl::value_type;
 };
 
 // The policies that one FEC or one tunnel leads to.
@@ -41,8 +37,6 @@ class PolicyInfoSet {
   PolicyInfoSet() = default;
 
   KEL_KEYED_MAP(policyInfo, &PolicyInfo::index, Kel::OrderedMap<U16, PolicyInfo>);
-
-  using KelPolicyInfo = policyInfoColl::value_type;
 };
 
 }  // namespace Rix

@@ -136,14 +136,12 @@ Fenwa::Ptr<CachedFec> BasicRouteSorter<Family>::viasForPrefix(const Prefix& p) c
 
 template <class Family>
 bool BasicRouteSorter<Family>::isHardwareProgrammed(const Prefix& p) const {
-  const auto& unprogrammed = this->unprogrammedRouteStatus();
-  return !unprogrammed || !unprogrammed->route.has({vrfId(), p});
+  return !Kel::orEmpty(this->unprogrammedRouteStatus()).route.has({vrfId(), p});
 }
 
 template <class Family>
 const Routing::Hardware::StatusGen& BasicRouteSorter<Family>::hardwareStatus() const {
-  const auto& status = this->routingHardwareStatus();
-  return status ? *status : Kel::defaultValue<typename Family::HardwareStatus>();
+  return Kel::orEmpty(this->routingHardwareStatus());
 }
 
 template <class Family>

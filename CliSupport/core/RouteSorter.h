@@ -9,7 +9,8 @@ namespace Rix {
 using Routing::Ipv4;
 using Routing::Ipv6;
 
-// The inputs whose types depend on the address family, in their published order.
+// The inputs whose types depend on the address family, in their published order. Of the entities,
+// only `routingStatus` is required.
 template <class Family>
 struct RouteSorterFamilyInputs {
   using Prefix = typename Family::Prefix;
@@ -131,8 +132,12 @@ class BasicRouteSorter final : public RouteSorterCommon, public RouteSorterFamil
         Options{virtualOutputIntfIdTable, virtualOutputPoIntfIdTable, flattened,
                 !Family::isIpv4 && familyFlag, degradeIp6RouteTypeModel});
   }
-  static constexpr auto RouteSorterIs = create;
-  static constexpr auto Route6SorterIs = create;
+  static auto RouteSorterIs(const auto&... arguments) requires Family::isIpv4 {
+    return create(arguments...);
+  }
+  static auto Route6SorterIs(const auto&... arguments) requires(!Family::isIpv4) {
+    return create(arguments...);
+  }
 
   BasicRouteSorter(const RouteSorterInputs& inputs,
                    const RouteSorterFamilyInputs<Family>& familyInputs, const Options& options);
@@ -140,7 +145,6 @@ class BasicRouteSorter final : public RouteSorterCommon, public RouteSorterFamil
   // The interface that owns each address.
   KEL_MAP(addrToIntfId, Kel::HashMap<typename Family::AddrWithMask, Lanx::IntfId>);
   KEL_MAP(sortedRoute, Kel::BulkMap<Prefix, Route>);
-  using KelSortedRoute = typename sortedRouteColl::value_type;
 
   // Takes the snapshot. A second call adds to the first and clears nothing.
   void handleInitialized();

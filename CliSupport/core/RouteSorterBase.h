@@ -21,7 +21,8 @@
 namespace Rix {
 
 // The state and the arguments of one route-table command that do not depend on the address family,
-// in their published order. Any entity may be null.
+// in their published order. An entity may be null, but for `forwardingGenStatus`,
+// `routeFilterColl` and, outside the default VRF, `vrfIdMap`.
 struct RouteSorterInputs {
   KEL_ARGUMENT(routingConfig, Fenwa::Ptr<const Routing::ConfigGen>);
   KEL_ARGUMENT(routeList, Fenwa::Ptr<const Routing::RouteList>);
@@ -178,8 +179,7 @@ class RouteSorterBase : public Fenwa::Node, public RouteSorterInputs {
 
   // The default entry for an unknown tunnel.
   Tunnel::TunnelTable::EvpnVxlanTunnelEntry evpnVxlanTunnel(TunnelId id) const {
-    return evpnVxlanTunnelTable() ? evpnVxlanTunnelTable()->entry.lookup(id)
-                                  : Tunnel::TunnelTable::EvpnVxlanTunnelEntry();
+    return Kel::orEmpty(evpnVxlanTunnelTable()).entry.lookup(id);
   }
 
   // Returns the running counter for these two objects, replacing one that was made for others.

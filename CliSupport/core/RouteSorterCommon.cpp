@@ -31,12 +31,12 @@ std::string_view RouteSorterCommon::shownDescription(Lanx::IntfId intfId) const 
 }
 
 L3::VrfName RouteSorterCommon::nameOfVrf(VrfId id) const {
-  return vrfIdMap() ? vrfIdMap()->vrfIdToName(id).vrfName() : L3::VrfName();
+  return Kel::orEmpty(vrfIdMap()).vrfIdToName(id).vrfName();
 }
 
 bool RouteSorterCommon::isKernelProgrammed(const Lanx::IpGenPrefix& prefix) const {
-  return !kernelUnprogrammedRoute() || kernelUnprogrammedRoute()->error.lookup({vrfId(), prefix}) ==
-                                           Kyto::KernelUnprogrammedRoute::Error();
+  return Kel::orEmpty(kernelUnprogrammedRoute()).error.lookup({vrfId(), prefix}) ==
+         Kyto::KernelUnprogrammedRoute::Error();
 }
 
 void RouteSorterCommon::maybeAddLoopbackIpAddr(const Lanx::IpAddrWithMask& ipWithMask,

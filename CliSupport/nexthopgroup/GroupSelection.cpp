@@ -23,6 +23,19 @@ void chooseAll(NexthopGroupNameHelper& helper) {
   for (const auto& [name, group] : helper.nhgConfig()->nexthopGroup) helper.sortedNhgIs(group);
 }
 
+void chooseUnprogrammed(NexthopGroupNameHelper& helper) {
+  const NexthopGroupVrfStatus* vrfStatus = helper.vrfStatus();
+  if (!vrfStatus) {
+    trace<8>("All nexthop groups are unprogrammed");
+    return chooseAll(helper);
+  }
+  for (const auto& [name, group] : helper.nhgConfig()->nexthopGroup) {
+    if (vrfStatus->nhgProgrammed(helper.nhgEntryStatus()->nexthopGroupNameToId(name))) continue;
+    trace<8>("Unprogrammed nexthop group: {}", name);
+    helper.sortedNhgIs(group);
+  }
+}
+
 template <class Helper>
 void printChosen(Helper& helper, RendererV2& out) {
   if (helper.showsCounters()) helper.processNexthopVias();
@@ -58,16 +71,7 @@ void printNexthopGroupKeyName(NexthopGroupNameHelper& helper, RendererV2& out) {
   trace<8>("void printNexthopGroupKeyName(Rix::NexthopGroupNameHelper*, cliprint::RendererV2&)");
   if (helper.onlyPrintUnprogrammed()) {
     trace<3>("Printing unprogrammed nexthop groups under vrf: {}", helper.vrfName());
-    if (const NexthopGroupVrfStatus* vrfStatus = helper.vrfStatus()) {
-      for (const auto& [name, group] : helper.nhgConfig()->nexthopGroup) {
-        if (vrfStatus->nhgProgrammed(helper.nhgEntryStatus()->nexthopGroupNameToId(name))) continue;
-        trace<8>("Unprogrammed nexthop group: {}", name);
-        helper.sortedNhgIs(group);
-      }
-    } else {
-      trace<8>("All nexthop groups are unprogrammed");
-      chooseAll(helper);
-    }
+    chooseUnprogrammed(helper);
   } else if (helper.nhgName().empty()) {
     trace<3>("Printing all nexthop groups");
     chooseAll(helper);

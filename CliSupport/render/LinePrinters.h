@@ -27,12 +27,9 @@ void printNexthopGroup(RendererV2& out, std::string_view name, U32 id);
 void printEgressVrf(RendererV2& out, const L3::VrfName& vrfName);
 void printSourceVrf(RendererV2& out, const L3::VrfName& vrfName);
 
-// Nothing for an empty text.
+// Nothing for an empty name.
 inline void maybePrintEgressVrf(RendererV2& out, const L3::VrfName& vrfName) {
   if (!vrfName.empty()) printEgressVrf(out, vrfName);
-}
-inline void maybePrintDescription(RendererV2& out, std::string_view description) {
-  if (!description.empty()) out.add(" ", "interfaceDescription", description);
 }
 
 // The interface if it is to be shown, else the unset id.

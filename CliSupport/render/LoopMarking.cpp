@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CliSupport/render/ViaResolution.h"
+#include "CliSupport/tunnel/Nesting.h"
 
 namespace Rix {
 namespace {

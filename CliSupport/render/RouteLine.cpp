@@ -11,6 +11,7 @@ namespace Rix {
 namespace {
 
 using Kind = NextHops::Kind;
+using Tunnel::CliSupport::maybePrintDescription;
 
 constexpr std::size_t maxRouteCodeLength = 5;
 constexpr std::size_t prefixColumn = 10;
@@ -79,10 +80,8 @@ public:
 
 private:
   Form chooseForm4() const {
-    if (hops_.kind == Kind::single) {
-      const bool isIpInIp = via_.ipTunnelInfo.tunnelType == Tunnel::TunnelTable::ipInIpTypeCliStr;
-      return isIpInIp ? Form::singleVia : singleViaForm();
-    }
+    if (hops_.kind == Kind::single)
+      return via_.ipTunnelInfo.isIpInIpTunnel() ? Form::singleVia : singleViaForm();
     if (hops_.kind == Kind::nexthopGroup)
       return hops_.display->nhgVia().empty() ? Form::drop : nexthopGroupForm();
     if (hops_.display->numEntries() > 0) return Form::viaList;

@@ -19,6 +19,7 @@ namespace {
 using cliprint::DecapTypeAttrInfo;
 using Routing::Rib::DecapActionType;
 using Tunnel::CliSupport::CachedTunVia;
+using Tunnel::CliSupport::maybePrintDescription;
 using Positions = boost::container::small_vector<U16, 16>;
 
 bool printViaEntries(const CachedFec& fec, const ViaContext& context);
@@ -257,8 +258,7 @@ private:
   }
 
   void printUcmpMode() {
-    out_.addJson(attr("ucmpGenerationMode", "linkBandwidth"));
-    if (fec_.viaWeight(position_).empty()) out_.addFrills(", weight link bandwidth");
+    Tunnel::CliSupport::printLinkBandwidthMode(out_, !fec_.viaWeight(position_).empty());
   }
 
   void printBackupMark() {

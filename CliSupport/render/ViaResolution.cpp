@@ -2,6 +2,7 @@
 
 #include "CliSupport/render/LoopMarking.h"
 #include "CliSupport/tunnel/IpEncap.h"
+#include "CliSupport/tunnel/Nesting.h"
 #include "CliSupport/tunnel/PolicyGathering.h"
 #include "CliSupport/tunnel/TunnelResolution.h"
 

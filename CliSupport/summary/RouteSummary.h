@@ -59,8 +59,6 @@ class BasicRouteSummary {
   KEL_COUNTER_MAP(routeCountByMask, Kel::OrderedMap<U32, U32>);
   KEL_COUNTER(totalNumRoutes, S32);
 
-  using KelRouteCountByMask = typename routeCountByMaskColl::value_type;
-
   // Adds the routes of the FIB.
   void loadInternalStructures();
   // Adds the VRF's attached hosts, but for those on management interfaces.

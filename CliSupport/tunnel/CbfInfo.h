@@ -25,10 +25,6 @@ class ColoredTepInfo {
   KEL_MAP(vpnLabel, Kel::OrderedMap<TunnelId, Lanx::MplsLabel>);
   KEL_MAP(viaLabel, Kel::OrderedMap<TunnelId, Lanx::MplsLabelAndAction>);
   KEL_MAP(tunnelLabelStack, Kel::OrderedMap<TunnelId, Lanx::UnboundedMplsLabelOperation>);
-
-  using KelSortedVia = sortedViaColl::value_type;
-  using KelViaLabel = viaLabelColl::value_type;
-  using KelTunnelLabelStack = tunnelLabelStackColl::value_type;
 };
 
 class ColoredTepInfoSet {
@@ -37,8 +33,6 @@ class ColoredTepInfoSet {
 
   KEL_KEYED_MAP(ctepInfo, &ColoredTepInfo::ctep,
                 Kel::OrderedMap<Tunnel::TunnelTable::ColoredTunnelEndpoint, ColoredTepInfo>);
-
-  using KelCtepInfo = ctepInfoColl::value_type;
 };
 
 // One override: some classes, and their target, which is a policy or colored endpoints.
@@ -61,8 +55,6 @@ class CbfInfoSet {
   CbfInfoSet() = default;
 
   KEL_MAP(cbfInfo, Kel::OrderedMap<U16, CbfInfo>);
-
-  using KelCbfInfo = cbfInfoColl::value_type;
 };
 
 // All overrides of one route.
@@ -77,8 +69,6 @@ class CbfOverrideInfo {
   KEL_STATE(isVrfSelectionCbf, bool, false);
   // By the name of the VRF selection policy.
   KEL_MAP(cbfInfoSetCol, Kel::OrderedMap<Fenwa::String, CbfInfoSet>);
-
-  using KelCbfInfoSetCol = cbfInfoSetColColl::value_type;
 };
 
 }  // namespace Rix

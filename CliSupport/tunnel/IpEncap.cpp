@@ -43,7 +43,7 @@ Tunnel::CliSupport::CachedIpTunnelInfo lookupTunnelIpEncap(const RouteSorterComm
   const Tunnel::L3TunnelInfo& l3 = header->l3;
   const bool isGue = encapId.encapType() == EncapType::gue;
   return {.tunnelType = Fenwa::String(tunnelId.typeCliStr()),
-          .isIpInIp = encapId.encapType() == EncapType::ipInIp,
+          .hasIpInIpEncap = encapId.encapType() == EncapType::ipInIp,
           .isGue = isGue,
           .tunnelIndex = tunnelId.tunnelIndex(),
           .encapName = encapId.typeCliStr(false),

@@ -9,6 +9,9 @@
 
 namespace Rix {
 
+// Resolution and printing go at most this deep into FECs and tunnels that lead into one another.
+using Tunnel::CliSupport::maxNestingDepth;
+
 // Where a via stands among the FECs and tunnels of one route: how deep, and within which of them.
 // One such state runs through all via printers, so a loop ends whatever it passes through.
 //
@@ -30,7 +33,7 @@ public:
   Nesting deeper() const { return {outer_, link_, depth_ + 1}; }
 
   // Nothing is printed at this depth.
-  bool atLimit() const { return depth_ >= Tunnel::CliSupport::maxNestingDepth; }
+  bool atLimit() const { return depth_ >= maxNestingDepth; }
 
   // Whether to print the vias of a FEC or tunnel. One that is on the chain already is expanded
   // again only if that cannot multiply the output: a plain loop goes on down to the depth limit.

@@ -5,16 +5,13 @@
 
 #include "CliSupport/core/FecCopy.h"
 #include "CliSupport/core/RouteSorterCommon.h"
+#include "CliSupport/tunnel/Nesting.h"
 
 namespace Rix {
 namespace {
 
 using Tunnel::CliSupport::SortedTunVia;
 using Tunnel::CliSupport::SortedTunViaSet;
-
-FecId originalFecId(Lanx::IntfId intfId) {
-  return FecId::convertUsedByTunnelToOriginal(FecId::hierarchicalIntfIdToFecId(intfId));
-}
 
 // Adds the next hops below `top` in the place of `tunnelVia`. Going level by level meets each FEC
 // first where it is shallowest, so none needs a second visit, however the FECs loop.
@@ -40,6 +37,10 @@ void updateSortedTunViaSet(const RouteSorterCommon& sorter, SortedTunViaSet& set
 }
 
 }  // namespace
+
+FecId originalFecId(Lanx::IntfId intfId) {
+  return FecId::convertUsedByTunnelToOriginal(FecId::hierarchicalIntfIdToFecId(intfId));
+}
 
 Fenwa::Ptr<const SortedTunViaSet> resolveTunnelToFec(RouteSorterCommon& sorter, TunnelId tunnelId) {
   const auto set = SortedTunViaSet::SortedTunViaSetIs(tunnelId, sorter.tunnelFib());

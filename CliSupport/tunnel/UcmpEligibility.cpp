@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "CliSupport/core/RouteSorterCommon.h"
+#include "CliSupport/tunnel/TunnelToFec.h"
 #include "platform/base/Toggle.h"
 #include "platform/tunnel/SortedTunVia.h"
 
@@ -16,10 +17,6 @@ using Tunnel::CliSupport::SortedTunViaSet;
 bool toggleUcmpEligibleMplsEnabled() {
   static const bool enabled = getToggleState("UcmpEligibleMpls", "IpRibLib.json", true);
   return enabled;
-}
-
-FecId originalFecId(const SortedTunVia& via) {
-  return FecId::convertUsedByTunnelToOriginal(FecId::hierarchicalIntfIdToFecId(via.intfId));
 }
 
 // Nothing for a FEC that the FIB lacks.
@@ -49,14 +46,14 @@ bool getUcmpEligibleSr(const RouteSorterCommon& sorter, TunnelId tunnelId) {
     // The last via whose FEC is found decides.
     bool eligible = false;
     for (const SortedTunVia& via : vias)
-      eligible = fecUcmpFlag(sorter, originalFecId(via)).value_or(eligible);
+      eligible = fecUcmpFlag(sorter, originalFecId(via.intfId)).value_or(eligible);
     return eligible;
   });
 }
 
 bool checkUcmpEligibleSrTe(const RouteSorterCommon& sorter, TunnelId tunnelId) {
   return isEligible(sorter, tunnelId, TunnelType::srTeSegmentListTunnel, [&](const auto& vias) {
-    const FecId fecId = vias.empty() ? FecId() : originalFecId(*vias.begin());
+    const FecId fecId = vias.empty() ? FecId() : originalFecId(vias.begin()->intfId);
     return fecId.adjType() == Kyto::Fib::AdjType::fibGenAdj &&
            fecUcmpFlag(sorter, fecId).value_or(false);
   });

@@ -16,10 +16,6 @@ void setCell(std::vector<T>& column, U16 index, const T& value) {
   column[index] = value;
 }
 
-Lanx::IpGenPrefix optionalPrefix(std::string_view text) {
-  return text.empty() ? Lanx::IpGenPrefix() : Lanx::IpGenPrefix(text);
-}
-
 }  // namespace
 
 EntryConfig destination(std::string_view address, const std::vector<U32>& labels) {
@@ -37,7 +33,7 @@ EntryConfig nextLevelGroup(std::string_view name) {
 
 NexthopGroupVia resolved(std::string_view nexthop, std::string_view intf, std::string_view route) {
   const Lanx::IntfId port(intf);
-  return {.route = optionalPrefix(route),
+  return {.route = Lanx::IpGenPrefix(route),
           .nexthop = Lanx::IpGenAddr(nexthop),
           .l3Intf = port,
           .l2Intf = port,
@@ -46,7 +42,7 @@ NexthopGroupVia resolved(std::string_view nexthop, std::string_view intf, std::s
 }
 
 NexthopGroupVia resolved(FecId nextLevel, std::string_view route) {
-  return {.route = optionalPrefix(route), .nextLevelFecId = nextLevel, .active = true};
+  return {.route = Lanx::IpGenPrefix(route), .nextLevelFecId = nextLevel, .active = true};
 }
 
 NexthopGroupVia inactive(NexthopGroupVia via) {

@@ -12,8 +12,6 @@ class CharRange {
 public:
   explicit CharRange(std::string_view text) : rest_(text) {}
 
-  std::string_view rest() const { return rest_; }
-
   // Consumes `token`, or raises the parse exception.
   void expect(std::string_view token);
 

@@ -67,7 +67,7 @@ template <class T>
 concept ParsesText =
     std::is_arithmetic_v<T> || Enumeration<T> || std::constructible_from<T, std::string_view>;
 
-// The inverse of `toText`.
+// The inverse of `toText`, but for an enumeration's value that has no name.
 template <ParsesText T>
 T fromText(std::string_view text) {
   if constexpr (std::same_as<T, bool>) {

@@ -50,10 +50,8 @@ struct AttrInfo {
   WordedAttrInfo<T> shownAs(std::string_view wording) const { return {name, value, wording}; }
 };
 
-using StringAttrInfo = AttrInfo<std::string_view>;
 using BoolAttrInfo = AttrInfo<bool>;
 using Attr32Info = AttrInfo<U32>;
-using Attr64Info = AttrInfo<U64>;
 
 // Refers to a named value and takes over a temporary one.
 template <class T>

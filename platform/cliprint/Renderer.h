@@ -99,6 +99,15 @@ public:
   // In text, `frill` and `value`; in JSON, the string member `name`.
   void add(std::string_view frill, std::string_view name, std::string_view value);
 
+  unsigned fullness() const { return buffer_.fullness(); }
+  void ioflush() { buffer_.flush(); }
+
+  // Called between entries, so that a reader mostly receives whole ones.
+  void flushIfFilling() {
+    constexpr unsigned threshold = 66;
+    if (fullness() > threshold) ioflush();
+  }
+
   // The rest is JSON only.
 
   // An object or a list as the member `name`, and an object as the next element of the open list.
@@ -123,15 +132,6 @@ public:
 
   // Nothing reaches JSON while this scope lasts: for lines that the JSON model has no place for.
   Scope textOnly();
-
-  unsigned fullness() const { return buffer_.fullness(); }
-  void ioflush() { buffer_.flush(); }
-
-  // Called between entries, so that a reader mostly receives whole ones.
-  void flushIfFilling() {
-    constexpr unsigned threshold = 66;
-    if (fullness() > threshold) ioflush();
-  }
 
 private:
   template <class Key, class Use>

@@ -135,7 +135,6 @@ public:
     return Addr(bytes);
   }
   IpAddr v4Addr() const { return as<IpAddr>(); }
-  Ip6Addr v6Addr() const { return as<Ip6Addr>(); }
 
   char* toChars(char* out) const;
   Fenwa::String stringValue() const { return Kel::toText(*this); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <compare>
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 

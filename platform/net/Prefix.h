@@ -162,8 +162,6 @@ public:
   FamilyPrefix as() const {
     return {address_.as<typename FamilyPrefix::Address>(), len_};
   }
-  Prefix v4Prefix() const { return as<Prefix>(); }
-  Ip6Prefix v6Prefix() const { return as<Ip6Prefix>(); }
 
   char* toChars(char* out) const {
     return *this ? Impl::appendLen(address_.toChars(out), len_) : out;

@@ -94,7 +94,7 @@ void Value::throwMismatch(std::string_view wanted) const {
     const Node& node = *object->node;
     const Box* box = dynamic_cast<const Box*>(&node);
     got = object->readOnly ? "a read-only " : "";
-    got += demangledName(box ? box->contentType() : typeid(node));
+    got += box ? box->contentName() : demangledName(typeid(node));
   } else {
     constexpr std::array kinds{"null",       "a bool",   "an integer",
                                "an integer", "a double", "a string"};

@@ -35,8 +35,8 @@ public:
 
   bool isNull() const { return std::holds_alternative<std::monostate>(held_); }
 
-  // Converts without loss or raises. A text stands for any type that has a text form, and a number
-  // for any numbered type.
+  // Converts without loss or raises. A text stands for any type that is constructed from its text,
+  // such as an address, and a number for any numbered type.
   template <class T>
   T as() const;
 
@@ -59,7 +59,7 @@ public:
 private:
   struct Box : Node {
     virtual void* contents() = 0;
-    virtual const std::type_info& contentType() const = 0;
+    virtual String contentName() const = 0;
   };
 
   template <class T>
@@ -119,7 +119,7 @@ struct Value::BoxOf final : Box {
   explicit BoxOf(T initial) : value(std::move(initial)) {}
 
   void* contents() override { return &value; }
-  const std::type_info& contentType() const override { return typeid(T); }
+  String contentName() const override { return typeName<T>(); }
 
   const TypeData* typeData() const override {
     if constexpr (requires { T::describe(); }) return &T::describe();

@@ -40,45 +40,42 @@ struct BasicUnprogrammedRouteKey {
   }
 };
 
-namespace Fib {
-
 // The presence of a record is all that it says.
-struct UnprogrammedRoute {};
+struct HardwareRefusal {};
 
 struct UnprogrammedRouteCount {
   U32 count = 0;
 };
 
+// The routes that the hardware has refused, of all VRFs.
+template <class Prefix>
+struct BasicUnprogrammedRouteStatus : Fenwa::Node {
+  Table<BasicUnprogrammedRouteKey<Prefix>, HardwareRefusal> route;
+  Table<Vrf::VrfIdMap::VrfId, UnprogrammedRouteCount> countByVrf;
+};
+
+// The entities are types, not aliases, because the registry lists them by these names.
+namespace Fib {
+
 using Route = BasicRoute<Lanx::Prefix, Routing::Fib::RouteType>;
-using UnprogrammedRouteKey = BasicUnprogrammedRouteKey<Lanx::Prefix>;
 
 struct RouteStatus : Fenwa::Node {
   Table<Lanx::Prefix, Route> route;
 };
 
-// The routes that the hardware has refused, of all VRFs.
-struct UnprogrammedRouteStatus : Fenwa::Node {
-  Table<UnprogrammedRouteKey, UnprogrammedRoute> route;
-  Table<Vrf::VrfIdMap::VrfId, UnprogrammedRouteCount> countByVrf;
-};
+struct UnprogrammedRouteStatus : BasicUnprogrammedRouteStatus<Lanx::Prefix> {};
 
 }  // namespace Fib
 
 namespace Fib6 {
 
-using Fib::UnprogrammedRoute;
-using Fib::UnprogrammedRouteCount;
 using Route = BasicRoute<Lanx::Ip6Prefix, Routing6::Fib::RouteType>;
-using UnprogrammedRouteKey = BasicUnprogrammedRouteKey<Lanx::Ip6Prefix>;
 
 struct RouteStatus : Fenwa::Node {
   Table<Lanx::Ip6Prefix, Route> route;
 };
 
-struct UnprogrammedRouteStatus : Fenwa::Node {
-  Table<UnprogrammedRouteKey, UnprogrammedRoute> route;
-  Table<Vrf::VrfIdMap::VrfId, UnprogrammedRouteCount> countByVrf;
-};
+struct UnprogrammedRouteStatus : BasicUnprogrammedRouteStatus<Lanx::Ip6Prefix> {};
 
 }  // namespace Fib6
 }  // namespace Kyto

@@ -20,8 +20,6 @@ struct AllIntfConfigDir : Fenwa::Node {
 struct IntfStatus : Fenwa::Node {
   explicit IntfStatus(Lanx::IntfId id) : intfId(id) {}
 
-  Fenwa::String stringValue() const { return intfId.stringValue(); }
-
   const Lanx::IntfId intfId;
 };
 

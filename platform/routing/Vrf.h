@@ -83,8 +83,6 @@ struct Status : Fenwa::Node {
   }
 };
 
-struct ReverseMapper : Fenwa::Node {
-  Kel::HashMap<L3::VrfName, VrfId> vrfNameToId;
-};
+struct ReverseMapper : Fenwa::Node {};
 
 }  // namespace Vrf::VrfIdMap

@@ -22,6 +22,7 @@ void describeTunnel(RendererV2& out, std::string_view member, const CachedTunVia
 void printOuterHeader(RendererV2& out, const CachedIpTunnelInfo& tunnel) {
   const auto encap = out.startJsonDict("tunnelEncap");
   out.addJson(attr("encapType", tunnel.encapWord));
+  // An IP-in-IP tunnel has named its encapsulation already.
   if (tunnel.encapName != tunnel.tunnelType) out.addFrills(", {}", tunnel.encapName);
   if (!tunnel.destination.empty())
     out.addAttributes(", destination {}", attr("destination", tunnel.destination));
@@ -35,7 +36,7 @@ void printOuterHeader(RendererV2& out, const CachedIpTunnelInfo& tunnel) {
 
 void CachedIpTunnelInfo::maybePrintTunnelEncapInfo(RendererV2& out, bool afterInterface) const {
   if (tunnelType.empty()) return;
-  const bool announced = !afterInterface && tunnelType == TunnelTable::ipInIpTypeCliStr;
+  const bool announced = !afterInterface && isIpInIpTunnel();
   if (afterInterface || announced) out.addFrills(", ");
   if (!announced) out.addFrills("{} ", tunnelType);
 

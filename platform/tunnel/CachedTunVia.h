@@ -19,7 +19,8 @@ namespace Tunnel::CliSupport {
 // A tunnel that carries IP within IP.
 struct CachedIpTunnelInfo {
   Fenwa::String tunnelType;
-  bool isIpInIp = false;
+  // The encapsulation's kind, like `af`, is there for the host to read and is not shown.
+  bool hasIpInIpEncap = false;
   bool isGue = false;
   U64 tunnelIndex = 0;
   Fenwa::String encapName;  // for an operator
@@ -30,6 +31,8 @@ struct CachedIpTunnelInfo {
   U32 greKey = 0;
   U8 ttl = 0;
   U8 tos = 0;
+
+  bool isIpInIpTunnel() const { return tunnelType == TunnelTable::ipInIpTypeCliStr; }
 
   // Nothing for the default record. Otherwise "tunnelDescriptor" and "tunnelEncap", and in text
   //   , Static Interface tunnel index 5, GRE, destination 10.0.0.9, source 10.0.0.1, key 7

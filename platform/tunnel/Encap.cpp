@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/net/TunnelId.h"
+
 namespace Tunnel {
 
 TunnelTable::EncapId::EncapId(EncapType type, U32 index)
@@ -12,9 +14,9 @@ TunnelTable::EncapId::EncapId(EncapType type, U32 index)
 }
 
 Fenwa::String TunnelTable::EncapId::typeCliStr(bool asWord) const {
-  static constexpr auto names =
-      std::to_array<std::string_view>({"none", "GRE", "IPsec VTI", "IPsec GRE", "MPLS", "unused",
-                                       "IP-in-IP", "SRv6", "DSF", "GUE", "combined"});
+  static constexpr auto names = std::to_array<std::string_view>(
+      {"none", "GRE", "IPsec VTI", "IPsec GRE", "MPLS", "unused", TunnelTable::ipInIpTypeCliStr,
+       "SRv6", "DSF", "GUE", "combined"});
   static_assert(names.size() == Kel::enumValue(EncapType::combined) + 1);
   if (encapType() > EncapType::combined) return "unknown";
   return asWord ? Kel::stringValue(encapType()) : Fenwa::String(names[Kel::enumValue(encapType())]);

@@ -26,6 +26,11 @@ void maybeAddSrv6SegmentListToOutput(RendererV2& out, const Srv6::SegmentList& s
   for (const Lanx::Ip6Addr& segment : segmentList) out.addAttributes(" {}", attr("", segment));
 }
 
+void printLinkBandwidthMode(RendererV2& out, bool showsWeight) {
+  out.addJson(attr("ucmpGenerationMode", "linkBandwidth"));
+  if (!showsWeight) out.addFrills(", weight link bandwidth");
+}
+
 void printTunnelViaInfo(RendererV2& out, const TunnelViaInfo& via) {
   const auto entry = out.startJsonListEntry();
   if (!via.introduced) out.addFrills("via");
@@ -39,13 +44,10 @@ void printTunnelViaInfo(RendererV2& out, const TunnelViaInfo& via) {
     out.addFrills("{}", nextSeparator());
     out.add("nexthop group ", "nexthopGroupName", via.nhgName);
   }
-  if (!via.description.empty()) out.add(" ", "interfaceDescription", via.description);
+  maybePrintDescription(out, via.description);
   maybeAddSrv6SegmentListToOutput(out, via.segmentList);
   maybeAddLabelStackToOutput(out, Lanx::MplsLabel(), via.labelStack);
-  if (via.ucmpEligible) {
-    out.addAttributes(", weight {}",
-                      attr("ucmpGenerationMode", "linkBandwidth").shownAs("link bandwidth"));
-  }
+  if (via.ucmpEligible) printLinkBandwidthMode(out, /*showsWeight=*/false);
 }
 
 }  // namespace Tunnel::CliSupport

@@ -25,6 +25,14 @@ void maybeAddLabelStackToOutput(cliprint::RendererV2& out, Lanx::MplsLabel label
 void maybeAddSrv6SegmentListToOutput(cliprint::RendererV2& out,
                                      const Srv6::SegmentList& segmentList);
 
+// Nothing for an empty text.
+inline void maybePrintDescription(cliprint::RendererV2& out, std::string_view description) {
+  if (!description.empty()) out.add(" ", "interfaceDescription", description);
+}
+
+// Says that a via is weighted by its link's bandwidth; in text only if it shows no weight.
+void printLinkBandwidthMode(cliprint::RendererV2& out, bool showsWeight);
+
 // One next hop of a tunnel. What is empty is left out.
 struct TunnelViaInfo {
   std::string_view nexthop;

@@ -47,7 +47,7 @@ TEST(Addresses, RoundTripAndRefuseWhatIsNoAddress) {
 TEST(Addresses, KeepTheirFamiliesApart) {
   expectAscending<IpGenAddr>({"", "0.0.0.0", "9.0.0.0", "10.0.0.0", "::", "::1", "1::"});
   EXPECT_THROW(IpGenAddr("a00::").v4Addr(), Fenwa::RangeException);
-  EXPECT_THROW(IpGenPrefix("10.0.0.0/8").v6Prefix(), Fenwa::RangeException);
+  EXPECT_THROW(IpGenPrefix("10.0.0.0/8").as<Ip6Prefix>(), Fenwa::RangeException);
 }
 
 TEST(Prefixes, RoundTripAndNeverWrapOrMask) {
