@@ -20,7 +20,7 @@ CachedFec& CachedFec::displayFor(FecRole role) {
   if (via_.empty()) return *this;
   if (!role_) {
     role_ = role;
-    weightBeforeDisplay_ = weight_;
+    snapshotWeight_ = weight_;
   }
   if (role_ == role) return *this;
   if (!twin_) twin_ = makeTwin();
@@ -32,7 +32,7 @@ Fenwa::Ptr<CachedFec> CachedFec::makeTwin() const {
   Fenwa::Ptr<CachedFec> twin = CachedFecIs(fecId_);
   twin->via_ = via_;
   twin->backupViaIndex_ = backupViaIndex_;
-  twin->weight_ = weightBeforeDisplay_;
+  twin->weight_ = snapshotWeight_;
   twin->hasBackup_ = hasBackup_;
   twin->isHfec_ = isHfec_;
   twin->ucmpEligible_ = ucmpEligible_;

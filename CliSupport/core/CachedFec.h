@@ -10,6 +10,7 @@ namespace Rix {
 // The places in which a table shows a FEC. Each fills the display maps in a way of its own.
 enum class FecRole : U8 {
   route,          // right below a route
+  policyRoute,    // the same, beside the route's SR-TE policies
   nexthopGroups,  // the same, by its nexthop groups alone
   nextLevel,      // below a via that refers to it
   belowTunnel,    // below a nested tunnel's via
@@ -69,14 +70,17 @@ class CachedFec : public Fenwa::Node {
   void reindexVias() { indexVias(!viaForwardingAction_.empty()); }
 
   // Where the display maps for `role` are kept: here for the first role that asks, and in a twin
-  // for each further one. So no route's lines depend on the routes printed before it.
+  // for each further one, so that no role spoils another's. The registry does not show the twins.
   CachedFec& displayFor(FecRole role);
+
+  // `weight` as it was before flattening could lower it.
+  U32 snapshotWeight() const { return role_ ? snapshotWeight_ : weight_; }
 
 private:
   Fenwa::Ptr<CachedFec> makeTwin() const;
 
   std::optional<FecRole> role_;
-  U32 weightBeforeDisplay_ = 0;  // flattening can lower `weight`
+  U32 snapshotWeight_ = 0;
   Fenwa::Ptr<CachedFec> twin_;
 };
 

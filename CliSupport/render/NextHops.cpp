@@ -1,5 +1,8 @@
 #include "CliSupport/render/NextHops.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "CliSupport/render/ViaResolution.h"
 #include "CliSupport/tunnel/CbfGathering.h"
 #include "CliSupport/tunnel/PolicyGathering.h"
@@ -65,11 +68,26 @@ NextHops gatherNexthopGroups(RouteSorterCommon& sorter, CachedFec& fec) {
   return hops;
 }
 
-NextHops gatherPolicies(RouteSorterCommon& sorter, CachedFec& fec, Lanx::IntfId routeIntf) {
-  NextHops hops{
-      .kind = Kind::srTePolicy, .fec = &fec, .policyInfoSet = copySrTePolicyInfoSet(sorter, fec)};
-  hops.display = &resolveVias(sorter, fec, FecRole::route, routeIntf);
-  return hops;
+// Whether the FEC leads anywhere but into policies, which may lie one FEC further down.
+bool forwardsWithoutPolicies(const RouteSorterCommon& sorter, const CachedFec& fec) {
+  return std::ranges::any_of(fec.via(), [&](const CachedVia& via) {
+    if (leadsToPolicy(via)) return false;
+    if (!isBareReference(via) || via.isForwardingVrfAction()) return true;
+    const CachedFec* next = sorter.fec(via.fecId()).get();
+    return next && !std::ranges::all_of(next->via(), leadsToPolicy);
+  });
+}
+
+// Nothing for a FEC that is shown like any other, as it is while its policies are not published.
+std::optional<NextHops> gatherPolicies(RouteSorterCommon& sorter, CachedFec& fec,
+                                       Lanx::IntfId routeIntf) {
+  if (!isSrTePolicyFec(sorter, fec)) return std::nullopt;
+  PolicyInfoSet policies = copySrTePolicyInfoSet(sorter, fec);
+  if (policies.policyInfo().empty() && forwardsWithoutPolicies(sorter, fec)) return std::nullopt;
+  return NextHops{.kind = Kind::srTePolicy,
+                  .fec = &fec,
+                  .display = &resolveVias(sorter, fec, FecRole::policyRoute, routeIntf),
+                  .policyInfoSet = std::move(policies)};
 }
 
 NextHops listOf(const CachedFec& fec, const CachedFec& display) {
@@ -85,7 +103,7 @@ NextHops gatherWithoutVias(const RouteSorterCommon& sorter, const CachedFec& fec
 
 NextHops gatherVias(RouteSorterCommon& sorter, CachedFec& fec, const NextHopsKey& key) {
   if (key.isNexthopGroupRoute || isNexthopGroupFec(&fec)) return gatherNexthopGroups(sorter, fec);
-  if (isSrTePolicyFec(sorter, fec)) return gatherPolicies(sorter, fec, key.routeIntf);
+  if (auto hops = gatherPolicies(sorter, fec, key.routeIntf)) return std::move(*hops);
   if (sorter.isIpv4() && isGribiDecapOnlyFec(&fec)) {
     CachedFec& display = fec.displayFor(FecRole::route);
     display.numEntriesIs(1);

@@ -26,7 +26,7 @@ struct NextHops {
     single,        // `via`, which is empty for a FEC without vias
     list,          // the maps of `display`
     nexthopGroup,  // the nexthop-group records of `display`
-    srTePolicy,    // the ordinary vias of `display`, and `policyInfoSet`
+    srTePolicy,    // the ordinary vias of `display`, and `policyInfoSet`; a drop without policies
   };
 
   Kind kind = Kind::hidden;

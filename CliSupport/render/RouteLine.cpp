@@ -105,11 +105,8 @@ private:
   }
 
   Form policyForm() const {
-    const bool forwards = hasPolicies() || forwardsWithoutPolicies(sorter_, *hops_.display);
-    return forwards ? Form::srTePolicy : Form::drop;
+    return hops_.policyInfoSet.policyInfo().empty() ? Form::drop : Form::srTePolicy;
   }
-
-  bool hasPolicies() const { return !hops_.policyInfoSet.policyInfo().empty(); }
 
   // The older model of the IPv6 layout has one word for all of BGP.
   RouteTypeStrings typeInJsonModel() const {
@@ -165,7 +162,7 @@ private:
         printOlderNexthopGroup();
         return false;
       case Form::srTePolicy:
-        printNonSrTeVias(*hops_.display, hasPolicies(), viaContext());
+        printNonSrTeVias(*hops_.display, viaContext());
         printSrTePolicySetModel(printing_, hops_.policyInfoSet, viaIndent, nesting_);
         return false;
     }

@@ -158,16 +158,17 @@ private:
   // Only this layout shows the policy that a via leads to, at the same indent for every depth.
   bool printReference4() {
     if (!nextLevel_) return false;
-    const bool isPolicy = isSrTePolicyFecId(nextLevel_->fecId());
-    if (isPolicy) {
+    bool showsPolicy = false;
+    if (leadsToPolicy(source())) {
       const PolicyInfoSet& policies = context_.printer.policiesOf(*nextLevel_);
       printSrTePolicySetModel(printing_, policies, context_.indent + indentPerLevel,
                               context_.nesting);
-      if (nextLevel_->via().empty() && !policies.policyInfo().empty()) return true;
+      showsPolicy = !policies.policyInfo().empty();
+      if (showsPolicy && nextLevel_->via().empty()) return true;
     }
     startViaLine(out_, column_);
     printTunnelsOfNextLevel();
-    if (!isReplacedByTunnels_ && !isPolicy) printNexthop();
+    if (!isReplacedByTunnels_ && !showsPolicy) printNexthop();
     return true;
   }
 
@@ -288,7 +289,7 @@ private:
 
   void printResolvedVias() {
     const auto list = out_.startList("resolvedVias");
-    if (!context_.nesting.mayExpand(nextLevel_->fecId(), nextLevel_->via().size())) return;
+    if (!context_.nesting.mayExpand(nextLevel_->fecId(), nextLevel_->numEntries())) return;
     const Nesting inner = context_.nesting.within(nextLevel_->fecId()).deeper();
     printViaEntries(*nextLevel_, {.printer = context_.printer,
                                   .layout = context_.layout,
@@ -332,6 +333,21 @@ private:
   RendererV2::Scope entry_;
 };
 
+bool leadsToGroup(const CachedVia& via) {
+  return Lanx::NexthopGroupIntfId::isNexthopGroupIntfId(via.intfId());
+}
+
+// Group 0 is no group. A route's own policies are not among its vias; further down, a via into a
+// policy is left out when neither of the two has anything to show.
+bool isLeftOut(const CachedVia& via, const ViaContext& context) {
+  if (leadsToGroup(via)) return nexthopGroupIdFromIntfId(via.intfId()) == 0;
+  if (!leadsToPolicy(via)) return false;
+  if (context.depth == 0) return true;
+  const CachedFec* policy = context.printer.printing().sorter.fec(via.fecId()).get();
+  return isBareReference(via) && policy && policy->via().empty() &&
+         context.printer.policiesOf(*policy).policyInfo().empty();
+}
+
 // The vias as entries of the open list. Returns whether any is directly connected.
 bool printViaEntries(const CachedFec& fec, const ViaContext& context) {
   if (context.nesting.atLimit()) return false;
@@ -347,27 +363,12 @@ bool printViaEntries(const CachedFec& fec, const ViaContext& context) {
     const auto position = static_cast<U16>(entry);
     const CachedVia& via = fec.sourceVia(position);
     if (fec.isHfec() && context.depth != 0 && via.isBackup()) continue;
-    const bool isGroup = Lanx::NexthopGroupIntfId::isNexthopGroupIntfId(via.intfId());
-    if (isGroup && !nexthopGroupIdFromIntfId(via.intfId())) continue;
-    // Among other vias, only the IPv4 layout shows a nexthop group as one.
-    connected |= ViaLine(fec, position, isGroup && context.layout == Layout::ipv4, context).print();
+    if (isLeftOut(via, context)) continue;
+    // Among other vias, only the IPv4 layout recognises a nexthop group.
+    const bool isGroup = context.layout == Layout::ipv4 && leadsToGroup(via);
+    connected |= ViaLine(fec, position, isGroup, context).print();
   }
   return connected;
-}
-
-// A reference without an address of its own, through which policies are reached too.
-bool isBareReference(const CachedVia& via) {
-  return via.hop().isAddrZero() && Lanx::FecIdIntfId::isFecIdIntfId(via.intfId());
-}
-
-// A bare reference is left to the route's policies. If it has none, what else the reference leads
-// to is all that there is to show.
-bool isNonSrTeVia(const RouteSorterCommon& sorter, const CachedVia& via, bool hasPolicies) {
-  if (leadsToPolicy(via)) return false;
-  if (!isBareReference(via)) return true;
-  if (hasPolicies) return false;
-  const CachedFec* next = sorter.fec(via.fecId()).get();
-  return via.isForwardingVrfAction() || (next && !std::ranges::all_of(next->via(), leadsToPolicy));
 }
 
 }  // namespace
@@ -377,20 +378,13 @@ bool printVias(const CachedFec& fec, const ViaContext& context) {
   return printViaEntries(fec, context);
 }
 
-void printNonSrTeVias(const CachedFec& fec, bool hasPolicies, ViaContext context) {
+void printNonSrTeVias(const CachedFec& fec, ViaContext context) {
   context.layout = Layout::ipv4;
-  const TunnelPrinting& printing = context.printer.printing();
-  const auto list = printing.out.startList("vias");
+  const auto list = context.printer.printing().out.startList("vias");
   for (const auto& [position, via] : fec.sourceVia()) {
-    if (isNonSrTeVia(printing.sorter, via, hasPolicies))
+    if (!isBareReference(via) && !isLeftOut(via, context))
       ViaLine(fec, position, /*isGroup=*/false, context).print();
   }
-}
-
-bool forwardsWithoutPolicies(const RouteSorterCommon& sorter, const CachedFec& fec) {
-  return std::ranges::any_of(fec.sourceVia(), [&](const auto& entry) {
-    return isNonSrTeVia(sorter, entry.second, /*hasPolicies=*/false);
-  });
 }
 
 const PolicyInfoSet& ViaPrinter::policiesOf(const CachedFec& policyFec) {
@@ -399,6 +393,8 @@ const PolicyInfoSet& ViaPrinter::policiesOf(const CachedFec& policyFec) {
 }
 
 void ViaPrinter::printVias(const NestedFec& nested) {
+  // The host may have erased the vias that an earlier print counted, and that bound a loop.
+  if (nested.fec.via().empty()) return;
   const CachedFec& display = resolveVias(printing_.sorter, nested.fec, FecRole::belowTunnel);
   printViaEntries(display, {.printer = *this,
                             .prefix = nested.prefix,

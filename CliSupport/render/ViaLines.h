@@ -52,9 +52,6 @@ struct ViaContext {
 bool printVias(const CachedFec& fec, const ViaContext& context);
 
 // The same without the vias that the route's SR-TE policies stand for, always in the IPv4 layout.
-void printNonSrTeVias(const CachedFec& fec, bool hasPolicies, ViaContext context);
-
-// Whether that prints anything for a route none of whose policies is published.
-bool forwardsWithoutPolicies(const RouteSorterCommon& sorter, const CachedFec& fec);
+void printNonSrTeVias(const CachedFec& fec, ViaContext context);
 
 }  // namespace Rix

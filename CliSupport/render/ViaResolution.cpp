@@ -3,7 +3,6 @@
 #include "CliSupport/render/LoopMarking.h"
 #include "CliSupport/tunnel/IpEncap.h"
 #include "CliSupport/tunnel/Nesting.h"
-#include "CliSupport/tunnel/PolicyGathering.h"
 #include "CliSupport/tunnel/TunnelResolution.h"
 
 namespace Rix {
@@ -67,8 +66,7 @@ private:
   bool updateNonDynTunViaEntry(CachedFec& fec, const CachedVia& via, U16 position) {
     if (!passesIntfFilter(sorter_, via.intfId())) return false;
     place(fec, position, via);
-    // A next-level FEC's tunnels are resolved when it is printed, and stay so.
-    if (!fec.tunViaHas(position)) describe(fec, via, position);
+    describe(fec, via, position);
     if (Lanx::FecIdIntfId::isFecIdIntfId(via.intfId())) followReference(fec, via, position);
     return true;
   }
@@ -76,13 +74,15 @@ private:
   void describe(CachedFec& fec, const CachedVia& via, U16 position) const {
     fec.viaEvpnEntryIs(position, evpnEntryOf(sorter_, via));
     fec.ipEncapTunInfoIs(position, ipTunnelInfoOf(sorter_, via));
+    fec.interfaceDescriptionIs(position, Fenwa::String(sorter_.shownDescription(via.intfId())));
+    // A next-level FEC's tunnels are resolved when it is printed, which fills in the rest for good.
+    if (fec.tunViaHas(position)) return;
     fec.labelIs(position, via.viaLabel());
     fec.viaTypeStringIs(position, via.isBackup() ? "backup" : "active");
     fec.nexthopAddrIs(position, shownNexthop(via));
     fec.interfaceIs(position, shownInterface(via, routeIntf_).stringValue());
     fec.vrfIdIs(position, via.vrfId());
     fec.vrfNameIs(position, via.vrfName());
-    fec.interfaceDescriptionIs(position, Fenwa::String(sorter_.shownDescription(via.intfId())));
   }
 
   void followReference(CachedFec& fec, const CachedVia& via, U16 position) {
@@ -172,7 +172,7 @@ const CachedFec& resolveVias(RouteSorterCommon& sorter, CachedFec& fec, FecRole 
   }
   const U16 count = Resolution(sorter, routeIntf).resolveRouteFec(fec, display);
   // A route over policies is not shown as a list of vias, so it has none to count.
-  if (role != FecRole::route || !isSrTePolicyFec(sorter, fec)) display.numEntriesIs(count);
+  if (role != FecRole::policyRoute) display.numEntriesIs(count);
   return display;
 }
 

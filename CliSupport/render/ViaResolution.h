@@ -24,7 +24,7 @@ Tunnel::TunnelTable::EvpnVxlanTunnelEntry evpnEntryOf(const RouteSorterCommon& s
 Tunnel::CliSupport::CachedIpTunnelInfo ipTunnelInfoOf(const RouteSorterCommon& sorter,
                                                       const CachedVia& via);
 
-// The display of `fec` as a route's FEC or below a tunnel. Unless `numEntries` says that it is
+// The display of `fec` in a role that heads a list of vias. Unless `numEntries` says that it is
 // done, this fills its maps and those of the FECs below it, and marks the FECs that loop.
 const CachedFec& resolveVias(RouteSorterCommon& sorter, CachedFec& fec, FecRole role,
                              Lanx::IntfId routeIntf = {});

@@ -13,13 +13,17 @@ const CachedFec* nextLevelFec(const RouteSorterCommon& sorter, const CachedVia& 
 }
 
 Fenwa::String weightText(const CachedFec& fec, const CachedVia& via) {
-  return via.viaWeight().empty() ? "" : fmt::format("{}/{}", via.viaWeight(), fec.weight());
+  return via.viaWeight().empty() ? "" : fmt::format("{}/{}", via.viaWeight(), fec.snapshotWeight());
 }
 
 }  // namespace
 
 bool leadsToPolicy(const CachedVia& via) {
   return isSrTePolicyFecId(via.fecId());
+}
+
+bool isBareReference(const CachedVia& via) {
+  return via.hop().isAddrZero() && Lanx::FecIdIntfId::isFecIdIntfId(via.intfId());
 }
 
 bool isSrTePolicyFec(const RouteSorterCommon& sorter, const CachedFec& fec) {

@@ -19,6 +19,9 @@ inline bool isSrTePolicyFecId(Kyto::Fib::FecId id) {
 // Whether the via refers to a policy's FEC.
 bool leadsToPolicy(const CachedVia& via);
 
+// Whether the via refers to a FEC without an address of its own, as it may to reach policies.
+bool isBareReference(const CachedVia& via);
+
 // Whether `fec` is a policy's FEC or has a via that leads to one: directly or, if the via has no
 // next-hop address of its own, through one next-level FEC. Allocates nothing.
 bool isSrTePolicyFec(const RouteSorterCommon& sorter, const CachedFec& fec);

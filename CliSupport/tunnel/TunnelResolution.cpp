@@ -23,7 +23,7 @@ using Tunnel::CliSupport::SortedTunViaSet;
 // Equal vias carry no weights, although their sum exceeds their number once some have been merged
 // or filtered out.
 bool hasUnequalWeights(const CachedFec& fec) {
-  return fec.weight() > fec.nPrimaryVias() &&
+  return fec.snapshotWeight() > fec.nPrimaryVias() &&
          std::ranges::any_of(fec.via(), [](const auto& via) { return !via.viaWeight().empty(); });
 }
 

@@ -44,6 +44,8 @@ void printTunnelViaInfo(RendererV2& out, const TunnelViaInfo& via) {
     out.addFrills("{}", nextSeparator());
     out.add("nexthop group ", "nexthopGroupName", via.nhgName);
   }
+  const bool namesNothing = via.nexthop.empty() && !via.interface && via.nhgName.empty();
+  if (namesNothing && !via.introduced) out.addFrills(" (no address)");
   maybePrintDescription(out, via.description);
   maybeAddSrv6SegmentListToOutput(out, via.segmentList);
   maybeAddLabelStackToOutput(out, Lanx::MplsLabel(), via.labelStack);

@@ -237,6 +237,15 @@ TEST_F(ViaLines, DoNotMultiplyALoopWithFanOut) {
   router.route("10.2.0.0/16", ibgp, b);
   EXPECT_THAT(routeLines(), HasSubstr("10.1.0.0/16 [200/0] LR\n"));
   EXPECT_THAT(routeLines(), HasSubstr("10.2.0.0/16 [200/0] LR\n"));
+
+  // Nor when the host has erased all but one of the vias that were resolved.
+  const Fenwa::Value snapshot = sorter();
+  const std::string first = print(snapshot, textFormat);
+  for (const FecId id : {a, b}) {
+    const Fenwa::Value cached = snapshot.get("fec", id);
+    for (int i = 0; i < 3; ++i) cached.erase("via", {cached.keys("via").back()});
+  }
+  EXPECT_EQ(print(snapshot, textFormat), first);
 }
 
 TEST_F(ViaLines, ResolveAFecAgainWhenAShorterPathReachesFurtherBelowIt) {
@@ -314,9 +323,18 @@ TEST_F(ViaLines, GiveWayToTheTunnelsBelowWhenTheyHaveNoAddress) {
 TEST_F(ViaLines, DescribeATunnelInterfaceBelowAReferenceOnce) {
   const Hop gre = viaTunnelInterface(router, "10.7.0.2", "Tunnel5",
                                      Tunnel::GreTunnelInfo{outerHeader("", "192.0.2.9")});
-  router.route(prefix, ibgp, {via("10.9.0.1", router.fec({gre}))});
-  EXPECT_THAT(viaLines(), HasSubstr("\n              via Static Interface tunnel index 5, GRE, "
-                                    "destination 192.0.2.9\n"));
+  FecId chain = router.route(prefix, ibgp, {via("10.9.0.1", router.fec({gre}))});
+  const std::string expected = R"(
+           via 10.9.0.1
+              via Static Interface tunnel index 5, GRE, destination 192.0.2.9
+                 via (no address)
+)";
+  EXPECT_EQ(viaLines(), expected);
+
+  // An earlier route comes upon the tunnel just beyond the depth limit.
+  for (int level = 0; level < 15; ++level) chain = router.fec({via("10.9.0.2", chain)});
+  router.route("1.0.0.0/8", ibgp, chain);
+  EXPECT_THAT(routeLines(), EndsWith(expected));
 }
 
 TEST_F(ViaLines, CountATunnelThatTheRoutingModelLeavesUnresolved) {

@@ -78,7 +78,9 @@ TEST_F(PolicyRoute, KeepsTheOrdinaryNextHopsWhenThePolicyIsNotPublished) {
       {{eth2, unpublished}, "via 10.0.2.2, Ethernet2\n"},
       {{fallback, unpublished}, "via fallback VRF red\n"},
       {{via("0.0.0.0", router.fec({eth2, unpublished}))},
-       "via 0.0.0.0\n              via 10.0.2.2, Ethernet2\n              via\n"},
+       "via 0.0.0.0\n              via 10.0.2.2, Ethernet2\n"},
+      {{via("10.9.0.1", router.fec({via("10.9.0.2", unpublished.record.fecId())}))},
+       "via 10.9.0.1\n              via 10.9.0.2\n"},
   };
   for (const auto& [hops, text] : cases) {
     route(hops);
@@ -86,8 +88,32 @@ TEST_F(PolicyRoute, KeepsTheOrdinaryNextHopsWhenThePolicyIsNotPublished) {
     expectJson("routeAction", R"("forward")");
   }
 
+  router.nexthopGroupId("spines", 5);
+  route({via("0.0.0.0", "Ethernet2"), viaNexthopGroup(0), viaNexthopGroup(5), unpublished});
+  EXPECT_EQ(lines<Ipv4>(), R"(
+           directly connected, Ethernet2
+           via spines, Nexthop Group ID 5
+)");
+  expectJson("directlyConnected", "true");
+
   route({via("", router.fec({unpublished}))});
   expectJson("routeAction", R"("drop")");
+
+  route({eth2, unpublished});
+  filterByInterface("Ethernet1");
+  EXPECT_EQ(routeLines(), "\n");
+}
+
+TEST_F(PolicyRoute, PrintsTheSameAgainWhenFlatteningMetTheWeightLimit) {
+  router.l3Config->protocolAgentModel = L3::Config::ribd;
+  router.ipv6.hardwareStatus->maxUcmpWeight = 4;
+  const TunnelId legacy = tunnel(router, tunnelId(TunnelType::legacyMplsTunnel, 1), "", {eth1});
+  route({via("", legacy).weight(6), via("", policy(10)).weight(2)});
+  const Fenwa::Value snapshot = sorter<Ipv6>();
+  const std::string first = print(snapshot, textFormat);
+  EXPECT_THAT(first,
+              HasSubstr("[200/0]\n           via SR-TE Policy 192.0.2.9, color 10, weight 2/8"));
+  EXPECT_EQ(print(snapshot, textFormat), first);
 }
 
 TEST_F(PolicyRoute, ShowsAPolicyBelowAnAddressInTheIpv4LayoutOnly) {
