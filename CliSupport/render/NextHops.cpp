@@ -68,13 +68,12 @@ NextHops gatherNexthopGroups(RouteSorterCommon& sorter, CachedFec& fec) {
   return hops;
 }
 
-// Whether the FEC leads anywhere but into policies, which may lie one FEC further down.
+// A bare reference to a FEC without vias forwards no more than an unpublished policy does.
 bool forwardsWithoutPolicies(const RouteSorterCommon& sorter, const CachedFec& fec) {
   return std::ranges::any_of(fec.via(), [&](const CachedVia& via) {
-    if (leadsToPolicy(via)) return false;
-    if (!isBareReference(via) || via.isForwardingVrfAction()) return true;
-    const CachedFec* next = sorter.fec(via.fecId()).get();
-    return next && !std::ranges::all_of(next->via(), leadsToPolicy);
+    if (leadsOnlyToPolicies(sorter, via)) return false;
+    const CachedFec* next = isBareReference(via) ? sorter.fec(via.fecId()).get() : nullptr;
+    return !next || !next->via().empty();
   });
 }
 

@@ -341,11 +341,11 @@ bool leadsToGroup(const CachedVia& via) {
 // policy is left out when neither of the two has anything to show.
 bool isLeftOut(const CachedVia& via, const ViaContext& context) {
   if (leadsToGroup(via)) return nexthopGroupIdFromIntfId(via.intfId()) == 0;
-  if (!leadsToPolicy(via)) return false;
-  if (context.depth == 0) return true;
-  const CachedFec* policy = context.printer.printing().sorter.fec(via.fecId()).get();
-  return isBareReference(via) && policy && policy->via().empty() &&
-         context.printer.policiesOf(*policy).policyInfo().empty();
+  const RouteSorterCommon& sorter = context.printer.printing().sorter;
+  if (context.depth == 0) return leadsOnlyToPolicies(sorter, via);
+  if (!leadsToPolicy(via) || !isBareReference(via)) return false;
+  const CachedFec* policy = sorter.fec(via.fecId()).get();
+  return policy && policy->via().empty() && !isPolicyPublished(sorter, via.fecId());
 }
 
 // The vias as entries of the open list. Returns whether any is directly connected.

@@ -12,6 +12,10 @@ const CachedFec* nextLevelFec(const RouteSorterCommon& sorter, const CachedVia& 
   return via.fecId() ? sorter.fec(via.fecId()).get() : nullptr;
 }
 
+SrTePolicy::PolicyKey policyKeyOf(const RouteSorterCommon& sorter, FecId fecId) {
+  return Kel::orEmpty(sorter.srTePolicyStatus()).fecIdToPolicyKey.lookup(fecId).policyKey;
+}
+
 Fenwa::String weightText(const CachedFec& fec, const CachedVia& via) {
   return via.viaWeight().empty() ? "" : fmt::format("{}/{}", via.viaWeight(), fec.snapshotWeight());
 }
@@ -26,6 +30,16 @@ bool isBareReference(const CachedVia& via) {
   return via.hop().isAddrZero() && Lanx::FecIdIntfId::isFecIdIntfId(via.intfId());
 }
 
+bool leadsOnlyToPolicies(const RouteSorterCommon& sorter, const CachedVia& via) {
+  if (leadsToPolicy(via)) return true;
+  const CachedFec* next = isBareReference(via) ? nextLevelFec(sorter, via) : nullptr;
+  return next && !next->via().empty() && std::ranges::all_of(next->via(), leadsToPolicy);
+}
+
+bool isPolicyPublished(const RouteSorterCommon& sorter, FecId fecId) {
+  return policyKeyOf(sorter, fecId) != SrTePolicy::PolicyKey();
+}
+
 bool isSrTePolicyFec(const RouteSorterCommon& sorter, const CachedFec& fec) {
   return isSrTePolicyFecId(fec.fecId()) ||
          std::any_of(fec.via().begin(), fec.via().end(), [&](const CachedVia& via) {
@@ -36,8 +50,7 @@ bool isSrTePolicyFec(const RouteSorterCommon& sorter, const CachedFec& fec) {
 }
 
 PolicyInfo copySrTePolicyInfo(RouteSorterCommon& sorter, FecId fecId, const PolicyVia& via) {
-  const auto& keys = Kel::orEmpty(sorter.srTePolicyStatus()).fecIdToPolicyKey;
-  PolicyInfo info(via.index, keys.lookup(fecId).policyKey);
+  PolicyInfo info(via.index, policyKeyOf(sorter, fecId));
   if (!carriesPolicy(info)) return info;
   const auto fec = Kel::orEmpty(sorter.policyForwardingStatus()).fec.safeLookup(fecId);
   if (!fec) return info;

@@ -22,6 +22,12 @@ bool leadsToPolicy(const CachedVia& via);
 // Whether the via refers to a FEC without an address of its own, as it may to reach policies.
 bool isBareReference(const CachedVia& via);
 
+// Whether the via refers to a policy, or is a bare reference to a FEC whose vias all do.
+bool leadsOnlyToPolicies(const RouteSorterCommon& sorter, const CachedVia& via);
+
+// Whether the policy with this FEC has a key, without which nothing of it is shown.
+bool isPolicyPublished(const RouteSorterCommon& sorter, Kyto::Fib::FecId fecId);
+
 // Whether `fec` is a policy's FEC or has a via that leads to one: directly or, if the via has no
 // next-hop address of its own, through one next-level FEC. Allocates nothing.
 bool isSrTePolicyFec(const RouteSorterCommon& sorter, const CachedFec& fec);

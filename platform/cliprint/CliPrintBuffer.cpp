@@ -29,15 +29,20 @@ bool mayBlock(int fd) {
          (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) || isatty(fd) != 0);
 }
 
+// /dev/tty, /dev/console, /dev/ptmx and /dev/tty0 can be another terminal each time they are
+// opened.
+bool isTerminalAlias(dev_t device) {
+  return major(device) == TTYAUX_MAJOR || device == makedev(TTY_MAJOR, 0);
+}
+
 // A terminal that polls writable can still block in the middle of a write, deaf to the interrupt
 // flag. O_NONBLOCK on `fd` would affect all who share it, such as the shell that reads from it, so
 // the terminal is opened once more. Returns -1 where that cannot be done.
 int openTerminalNonBlocking(int fd) {
   std::array<char, PATH_MAX> path{};
   if (ttyname_r(fd, path.data(), path.size()) != 0) return -1;
-  // /dev/tty, /dev/console and /dev/ptmx can stand for another terminal each time they are opened.
   struct stat status {};
-  if (fstat(fd, &status) != 0 || major(status.st_rdev) == TTYAUX_MAJOR) return -1;
+  if (fstat(fd, &status) != 0 || isTerminalAlias(status.st_rdev)) return -1;
   if ((fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) return -1;
   return open(path.data(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }

@@ -76,6 +76,7 @@ TEST_F(PolicyRoute, KeepsTheOrdinaryNextHopsWhenThePolicyIsNotPublished) {
       via("0.0.0.0").action(Kyto::Fib::ForwardingAction::vrfLookup, router.addVrf("red").id);
   const std::pair<std::vector<Hop>, std::string> cases[] = {
       {{eth2, unpublished}, "via 10.0.2.2, Ethernet2\n"},
+      {{eth2, via("0.0.0.0", router.fec({unpublished}))}, "via 10.0.2.2, Ethernet2\n"},
       {{fallback, unpublished}, "via fallback VRF red\n"},
       {{via("0.0.0.0", router.fec({eth2, unpublished}))},
        "via 0.0.0.0\n              via 10.0.2.2, Ethernet2\n"},
@@ -127,6 +128,12 @@ TEST_F(PolicyRoute, ShowsAPolicyBelowAnAddressInTheIpv4LayoutOnly) {
   EXPECT_EQ(member<Ipv4>("vias"), compactJson(R"([{"nexthopAddr": "10.9.0.1", "resolvedVias": [
       {"srTePolicy": [{"endpoint": "192.0.2.9", "color": 10}], "resolvedVias": []}]}])"));
   EXPECT_EQ(lines<Ipv6>(), "\n           via 10.9.0.1\n              via 10.9.0.2\n");
+
+  // What a layout does not show cannot end its table.
+  const FecId broken = srTePolicy(router, "192.0.2.9", 20, {via("", segmentList(1)).weight(0)});
+  route({via("10.9.0.1", router.fec({eth2, via("", broken)}))});
+  EXPECT_THAT([&] { table(); }, raises<Fenwa::RangeException>("SrTePolicy::Weight"));
+  EXPECT_THAT(lines<Ipv6>(), HasSubstr("Ethernet2"));
 }
 
 TEST_F(PolicyRoute, ShowsATunnelsPoliciesOnceAndItsBackupsAfterThem) {
