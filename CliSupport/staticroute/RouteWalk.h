@@ -25,12 +25,15 @@ template <class Map>
 
 }  // namespace Impl
 
+// How much of each route a walk's visitor looks at.
+enum class Reads { key, everything };
+
 // Calls `visit(item, route)` for each item for which `routeOf` finds a route.
 //
 // Routes lie in memory as they were configured, not as they sort, so a walk of a long list would
 // spend half its time waiting for them. This one asks for each a few steps early. It keeps no
 // route from one step to the next, so `visit` may let other threads edit the list.
-template <class Item, class RouteOf, class Visit>
+template <Reads reads = Reads::everything, class Item, class RouteOf, class Visit>
 void walkRoutes(const std::vector<Item>& items, RouteOf routeOf, Visit visit) {
   constexpr std::size_t routesAhead = 16;
   constexpr std::size_t viasAhead = 8;
@@ -38,8 +41,11 @@ void walkRoutes(const std::vector<Item>& items, RouteOf routeOf, Visit visit) {
     return i < items.size() ? routeOf(items[i]) : nullptr;
   };
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (const auto* route = routeAt(i + routesAhead)) Impl::prefetch(*route);
-    if (const auto* route = routeAt(i + viasAhead)) {
+    if (const auto* route = routeAt(i + routesAhead)) {
+      Impl::prefetch<Fenwa::Node>(*route);
+      reads == Reads::key ? Impl::prefetch(route->key) : Impl::prefetch(*route);
+    }
+    if (const auto* route = reads == Reads::key ? nullptr : routeAt(i + viasAhead)) {
       Impl::prefetchFirstEntry(route->via);
       Impl::prefetchFirstEntry(route->viaNextHopName);
     }

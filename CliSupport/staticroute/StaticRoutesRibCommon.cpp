@@ -60,7 +60,7 @@ void StaticRoutesRibCommon::selectAll(Filing filing) {
     routes.reserve(input->route.size());
     for (const auto& [key, route] : input->route) routes.emplace_back(key, route.get());
     std::ranges::sort(routes);
-    walkRoutes(routes, routeOfEntry, [&](const auto&, const Routing::Route& route) {
+    walkRoutes<Reads::key>(routes, routeOfEntry, [&](const auto&, const Routing::Route& route) {
       file(&route, input->name, filing);
     });
   }

@@ -16,7 +16,7 @@ class SourceCollection {
   KEL_VALUE(SourceCollection);
   SourceCollection() = default;
 
-  KEL_MAP(orderedSourceRoute, Kel::OrderedMap<Fenwa::String, Fenwa::Ptr<const Routing::Route>>);
+  KEL_MAP(orderedSourceRoute, Kel::SmallMap<Fenwa::String, Fenwa::Ptr<const Routing::Route>>);
 };
 
 // Orders entities by name, so that output does not follow their addresses. Namesakes stay distinct,

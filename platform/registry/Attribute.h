@@ -121,12 +121,12 @@ public:                                                                         
   static_assert(true)
 
 // A map whose values carry their own key, read through the member pointer `keyOf`: `nameIs(value)`
-// inserts or replaces, and refuses a null entity.
+// inserts or replaces, and refuses a null entity. Values that come in key order cost no search.
 #define KEL_KEYED_MAP(name, keyOf, ...)                                                            \
   KEL_READABLE_MAP(name, __VA_ARGS__);                                                             \
   const name##Value& name##Is(name##Value value) {                                                 \
     const name##Key key = Kel::Impl::keyOfMember(keyOf, value, #name);                             \
-    return name##_.insert_or_assign(key, std::move(value)).first->second;                          \
+    return name##_.insert_or_assign(name##_.end(), key, std::move(value))->second;                 \
   }                                                                                                \
   static_assert(true)
 
