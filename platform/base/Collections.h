@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,9 +27,15 @@ using HashMap = boost::unordered_flat_map<Key, Value>;
 template <class Key>
 using HashSet = boost::unordered_flat_set<Key>;
 
+// Counts in 32 bits, since a cached FEC has twenty of these and most stay empty.
+template <class T>
+using CompactVector = boost::container::vector<
+    T, void, boost::container::vector_options_t<boost::container::stored_size<std::uint32_t>>>;
+
 // Ordered and compact, for a few entries; an insertion may move every entry.
 template <class Key, class Value>
-using SmallMap = boost::container::flat_map<Key, Value>;
+using SmallMap =
+    boost::container::flat_map<Key, Value, std::less<Key>, CompactVector<std::pair<Key, Value>>>;
 
 // What a map reads as for an absent key.
 template <class T>
