@@ -29,6 +29,14 @@ double peakBytesAddedBy(const Work& work) {
   return statusBytes("VmHWM:") - before;
 }
 
+// The allocator keeps what a small run frees and gives back what a large one does, so without this
+// only the large one would pay for its page faults.
+void releaseKeptMemory(benchmark::State& state) {
+  state.PauseTiming();
+  malloc_trim(0);
+  state.ResumeTiming();
+}
+
 }  // namespace
 
 void measure(const std::string& name, std::size_t items, std::function<Work()> prepare) {
@@ -36,7 +44,10 @@ void measure(const std::string& name, std::size_t items, std::function<Work()> p
     const Work work = prepare();
     if (items != 0)
       state.counters["bytesPerItem"] = peakBytesAddedBy(work) / static_cast<double>(items);
-    for ([[maybe_unused]] const auto iteration : state) work();
+    for ([[maybe_unused]] const auto iteration : state) {
+      if (items != 0) releaseKeptMemory(state);
+      work();
+    }
   };
   benchmark::RegisterBenchmark(name.c_str(), run)
       ->UseRealTime()
