@@ -23,6 +23,17 @@ template <class Map>
   if (!map.empty()) prefetch(*map.begin());
 }
 
+// The reference count and the key.
+[[gnu::always_inline]] inline void prefetchHead(const Routing::Route& route) {
+  prefetch<Fenwa::Node>(route);
+  prefetch(route.key);
+}
+
+[[gnu::always_inline]] inline void prefetchVias(const Routing::Route& route) {
+  prefetchFirstEntry(route.via);
+  prefetchFirstEntry(route.viaNextHopName);
+}
+
 }  // namespace Impl
 
 // How much of each route a walk's visitor looks at.
@@ -41,13 +52,11 @@ void walkRoutes(const std::vector<Item>& items, RouteOf routeOf, Visit visit) {
     return i < items.size() ? routeOf(items[i]) : nullptr;
   };
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (const auto* route = routeAt(i + routesAhead)) {
-      Impl::prefetch<Fenwa::Node>(*route);
-      reads == Reads::key ? Impl::prefetch(route->key) : Impl::prefetch(*route);
-    }
-    if (const auto* route = reads == Reads::key ? nullptr : routeAt(i + viasAhead)) {
-      Impl::prefetchFirstEntry(route->via);
-      Impl::prefetchFirstEntry(route->viaNextHopName);
+    if constexpr (reads == Reads::key) {
+      if (const auto* route = routeAt(i + routesAhead)) Impl::prefetchHead(*route);
+    } else {
+      if (const auto* route = routeAt(i + routesAhead)) Impl::prefetch(*route);
+      if (const auto* route = routeAt(i + viasAhead)) Impl::prefetchVias(*route);
     }
     if (const auto* route = routeAt(i)) visit(items[i], *route);
   }
