@@ -20,10 +20,7 @@ void setCell(std::vector<T>& column, U16 index, const T& value) {
 
 EntryConfig destination(std::string_view address, const std::vector<U32>& labels) {
   EntryConfig entry{.destIp = Lanx::IpGenAddr(address)};
-  if (!labels.empty()) {
-    entry.labelOperation = {Lanx::MplsLabelAction::push,
-                            std::vector<Lanx::MplsLabel>(labels.begin(), labels.end())};
-  }
+  if (!labels.empty()) entry.labelOperation = pushing(labels);
   return entry;
 }
 

@@ -64,6 +64,11 @@ Hop via(std::string_view address, FecId nextLevel);
 Hop via(std::string_view address, TunnelId tunnel);
 Hop viaNexthopGroup(U32 id);
 
+// The operation that pushes `labels`, top first.
+inline Lanx::UnboundedMplsLabelOperation pushing(const std::vector<U32>& labels) {
+  return {Lanx::MplsLabelAction::push, std::vector<Lanx::MplsLabel>(labels.begin(), labels.end())};
+}
+
 // A route's origin in either family, with the preference that it usually has.
 struct Origin {
   Routing::Fib::RouteType ipv4Type;

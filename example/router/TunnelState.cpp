@@ -72,9 +72,7 @@ Kel::OrderedSet<Class> classSet(const std::vector<U8>& values) {
 }  // namespace
 
 TunnelHop labelled(const Hop& hop, const std::vector<U32>& labels) {
-  return {hop, Lanx::UnboundedMplsLabelOperation(
-                   Lanx::MplsLabelAction::push,
-                   std::vector<Lanx::MplsLabel>(labels.begin(), labels.end()))};
+  return {hop, pushing(labels)};
 }
 
 TunnelHop segmentRouted(const Hop& hop, const std::vector<std::string_view>& segments) {
