@@ -49,6 +49,12 @@ class RouteSorterCommon : public RouteSorterBase {
   // The description to show for an interface: empty without `detail`.
   std::string_view shownDescription(Lanx::IntfId intfId) const;
 
+  // The FEC that `via` refers to; null if there is none or it is not cached.
+  CachedFec* nextLevelFec(const CachedVia& via) const {
+    const FecId id = via.fecId();
+    return id ? fec(id).get() : nullptr;
+  }
+
   // Empty for an unknown id.
   L3::VrfName nameOfVrf(VrfId id) const;
 

@@ -32,8 +32,7 @@ public:
 private:
   // Null for a via at which resolution ends.
   CachedFec* childOf(const CachedVia& via) const {
-    if (!via.fecId()) return nullptr;
-    CachedFec* child = sorter_.fec(via.fecId()).get();
+    CachedFec* child = sorter_.nextLevelFec(via);
     return viaIntoVrf(via, child) ? nullptr : child;
   }
 

@@ -72,7 +72,7 @@ NextHops gatherNexthopGroups(RouteSorterCommon& sorter, CachedFec& fec) {
 bool forwardsWithoutPolicies(const RouteSorterCommon& sorter, const CachedFec& fec) {
   return std::ranges::any_of(fec.via(), [&](const CachedVia& via) {
     if (leadsOnlyToPolicies(sorter, via)) return false;
-    const CachedFec* next = isBareReference(via) ? sorter.fec(via.fecId()).get() : nullptr;
+    const CachedFec* next = isBareReference(via) ? sorter.nextLevelFec(via) : nullptr;
     return !next || !next->via().empty();
   });
 }

@@ -39,8 +39,8 @@ Positions resolveKnownTunnels(RouteSorterCommon& sorter, CachedFec& fec) {
 }
 
 // The display of the FEC that `via` refers to; null if that is not cached.
-CachedFec* nextLevelOf(RouteSorterCommon& sorter, const CachedVia& via) {
-  CachedFec* fec = sorter.fec(via.fecId()).get();
+CachedFec* nextLevelOf(const RouteSorterCommon& sorter, const CachedVia& via) {
+  CachedFec* fec = sorter.nextLevelFec(via);
   return fec ? &fec->displayFor(FecRole::nextLevel) : nullptr;
 }
 
@@ -344,7 +344,7 @@ bool isLeftOut(const CachedVia& via, const ViaContext& context) {
   const RouteSorterCommon& sorter = context.printer.printing().sorter;
   if (context.depth == 0) return leadsOnlyToPolicies(sorter, via);
   if (!leadsToPolicy(via) || !isBareReference(via)) return false;
-  const CachedFec* policy = sorter.fec(via.fecId()).get();
+  const CachedFec* policy = sorter.nextLevelFec(via);
   return policy && policy->via().empty() && !isPolicyPublished(sorter, via.fecId());
 }
 

@@ -86,7 +86,7 @@ private:
   }
 
   void followReference(CachedFec& fec, const CachedVia& via, U16 position) {
-    CachedFec* child = sorter_.fec(via.fecId()).get();
+    CachedFec* child = sorter_.nextLevelFec(via);
     if (const CachedVia* fallback = viaIntoVrf(via, child)) {
       using enum Routing::Rib::DecapActionType;
       const bool decapsulates = fallback->forwardingAction() == ForwardingAction::decapAndVrfLookup;

@@ -8,10 +8,6 @@
 namespace Rix {
 namespace {
 
-const CachedFec* nextLevelFec(const RouteSorterCommon& sorter, const CachedVia& via) {
-  return via.fecId() ? sorter.fec(via.fecId()).get() : nullptr;
-}
-
 SrTePolicy::PolicyKey policyKeyOf(const RouteSorterCommon& sorter, FecId fecId) {
   return Kel::orEmpty(sorter.srTePolicyStatus()).fecIdToPolicyKey.lookup(fecId).policyKey;
 }
@@ -32,7 +28,7 @@ bool isBareReference(const CachedVia& via) {
 
 bool leadsOnlyToPolicies(const RouteSorterCommon& sorter, const CachedVia& via) {
   if (leadsToPolicy(via)) return true;
-  const CachedFec* next = isBareReference(via) ? nextLevelFec(sorter, via) : nullptr;
+  const CachedFec* next = isBareReference(via) ? sorter.nextLevelFec(via) : nullptr;
   return next && !next->via().empty() && std::ranges::all_of(next->via(), leadsToPolicy);
 }
 
@@ -44,7 +40,7 @@ bool isSrTePolicyFec(const RouteSorterCommon& sorter, const CachedFec& fec) {
   return isSrTePolicyFecId(fec.fecId()) ||
          std::any_of(fec.via().begin(), fec.via().end(), [&](const CachedVia& via) {
            if (leadsToPolicy(via)) return true;
-           const CachedFec* next = via.hop().isAddrZero() ? nextLevelFec(sorter, via) : nullptr;
+           const CachedFec* next = via.hop().isAddrZero() ? sorter.nextLevelFec(via) : nullptr;
            return next && std::any_of(next->via().begin(), next->via().end(), leadsToPolicy);
          });
 }
@@ -88,7 +84,7 @@ PolicyInfoSet copySrTePolicyInfoSet(RouteSorterCommon& sorter, const CachedFec& 
     if (leadsToPolicy(via)) {
       gather(via.fecId(),
              {.index = index, .vpnLabel = via.viaLabel(), .weight = weightText(fec, via)});
-    } else if (const CachedFec* next = nextLevelFec(sorter, via)) {
+    } else if (const CachedFec* next = sorter.nextLevelFec(via)) {
       for (const CachedVia& nextVia : next->via()) {
         if (leadsToPolicy(nextVia))
           gather(nextVia.fecId(), {.index = index, .vpnLabel = nextVia.viaLabel()});
