@@ -36,7 +36,7 @@ public:
   const Value* peek(const Key& key) const {
     if (!readable(key) || empty()) return nullptr;
     const std::size_t* slot = Kel::find(slotOf_, key);
-    return slot ? &slots_[*slot]->second : nullptr;
+    return slot ? &slots_[*slot].entry->second : nullptr;
   }
 
   std::optional<Value> safeLookup(const Key& key) const {
@@ -51,12 +51,14 @@ public:
   }
 
   // Calls `visit(key, value)` for each record, in no order; corruption ends the walk. The table may
-  // change meanwhile: a record that is there throughout is visited exactly once.
+  // change meanwhile: a record that is there throughout is visited exactly once, and one published
+  // after the walk began is not visited, so that no key is visited twice.
   template <class Visit>
   void forEach(Visit visit) const {
+    const U64 begun = publications_;
     for (std::size_t slot = 0; slot < slots_.size(); ++slot) {  // NOLINT(modernize-loop-convert)
-      if (!slots_[slot]) continue;
-      const Entry entry = *slots_[slot];
+      if (!slots_[slot].entry || slots_[slot].published > begun) continue;
+      const Entry entry = *slots_[slot].entry;
       if (!readable(entry.first)) return;
       visit(entry.first, entry.second);
     }
@@ -66,10 +68,13 @@ public:
 
   void set(const Key& key, Value value) {
     const auto [position, isNew] = slotOf_.try_emplace(key);
-    if (isNew) position->second = freeSlot();
-    std::optional<Entry>& slot = slots_[position->second];
-    notify(key, slot ? &slot->second : nullptr, &value);
-    slot.emplace(key, std::move(value));
+    if (isNew) {
+      position->second = freeSlot();
+      slots_[position->second].published = ++publications_;
+    }
+    std::optional<Entry>& entry = slots_[position->second].entry;
+    notify(key, entry ? &entry->second : nullptr, &value);
+    entry.emplace(key, std::move(value));
   }
 
   // For a record that carries its own key.
@@ -78,9 +83,9 @@ public:
   void erase(const Key& key) {
     const std::optional<std::size_t> slot = Kel::get(slotOf_, key);
     if (!slot) return;
-    notify(key, &slots_[*slot]->second, nullptr);
+    notify(key, &slots_[*slot].entry->second, nullptr);
     slotOf_.erase(key);
-    slots_[*slot].reset();
+    slots_[*slot].entry.reset();
     freeSlots_.push_back(*slot);
   }
 
@@ -101,6 +106,13 @@ public:
 
 private:
   using Entry = std::pair<Key, Value>;
+
+  // A withdrawn record's slot is reused, possibly ahead of a walk that has already visited the key;
+  // the number of its publication tells such a walk to pass it over.
+  struct Slot {
+    U64 published = 0;
+    std::optional<Entry> entry;
+  };
 
   bool readable(const Key& key) const {
     try {
@@ -134,7 +146,8 @@ private:
   }
 
   // A record keeps its slot for life, which is what lets a walk outlast changes.
-  std::vector<std::optional<Entry>> slots_;
+  std::vector<Slot> slots_;
+  U64 publications_ = 0;
   std::vector<std::size_t> freeSlots_;
   Kel::HashMap<Key, std::size_t> slotOf_;
   mutable std::vector<Observer*> observers_;

@@ -26,6 +26,21 @@ TEST_F(KytoTable, WalkVisitsEachLastingRecordOnceWhateverChangesAroundIt) {
   for (int key = 0; key < 100; ++key) EXPECT_EQ(visits[key], table.has(key) ? 1 : 0) << key;
 }
 
+// Each record is withdrawn and published again behind the walk, into the slot of one ahead of it.
+TEST_F(KytoTable, WalkVisitsNoKeyTwiceWhenRecordsArePublishedAgain) {
+  std::map<int, int> visits;
+  table.forEach([&](int key, int) {
+    ++visits[key];
+    if (key >= 50) return;
+    table.erase(key);
+    table.erase(key + 50);
+    table.set(key, 0);
+    table.set(key + 50, 0);
+  });
+  for (const auto& [key, count] : visits) EXPECT_EQ(count, 1) << key;
+  EXPECT_EQ(table.size(), 100U);
+}
+
 TEST_F(KytoTable, ReportsACorruptReadAndGoesOnWithoutIt) {
   table.corrupt(7, 1);
   EXPECT_EQ(table.lookup(7), 70);

@@ -1,7 +1,12 @@
+#include <atomic>
 #include <map>
+#include <mutex>
+#include <thread>
 
+#include "CliSupport/core/PrefixHelpers.h"
 #include "CliSupport/summary/RouteSummary.h"
 #include "example/router/RouteSummary.h"
+#include "platform/base/Lock.h"
 #include "platform/base/Toggle.h"
 #include "platform/registry/Registry.h"
 #include "tests/support/Process.h"
@@ -218,6 +223,34 @@ TEST_F(RouteSummaries, KeepWhatTheyCountedBeforeCorruption) {
   router.routeCache[RoutingProtocol::staticConfig].routes->route.corrupt(
       {router.vrf().id, Lanx::Prefix("10.4.0.0/19")});
   EXPECT_EQ(loaded<Ipv4>().routeCountByMask(), (ByMask{{16, 1}, {17, 1}}));
+}
+
+// Every route is withdrawn and, once others have taken its slot, published again ahead of the walk.
+TEST_F(RouteSummaries, CountNoRouteTwiceWhileTheTableChurns) {
+  constexpr U32 hosts = 20'000;
+  auto& fib = ipv4.fib->route;
+  const auto host = [](U32 network, U32 i) { return pfx(network << 24 | i, 32); };
+  for (U32 i = 0; i < hosts; ++i) router.route(host(10, i), demo::ebgp, demo::FecId());
+
+  std::unique_lock activity(Kel::activityLock());
+  std::atomic<bool> waiting = false;
+  std::atomic<bool> churned = false;
+  std::thread agent([&] {
+    waiting = true;
+    const std::lock_guard guard(Kel::activityLock());
+    for (U32 i = 0; i < hosts; ++i) {
+      fib.erase(host(10, i));
+      router.route(host(11, i), demo::ebgp, demo::FecId());
+    }
+    for (U32 i = 0; i < hosts; ++i) router.route(host(10, i), demo::ebgp, demo::FecId());
+    for (U32 i = 0; i < hosts; ++i) fib.erase(host(11, i));
+    churned = true;
+  });
+  while (!waiting) std::this_thread::yield();
+  // On a busy machine the other thread may miss every yield of one load.
+  while (!churned) EXPECT_LE(loaded<Ipv4>().totalNumRoutes(), S32{hosts});
+  activity.unlock();
+  agent.join();
 }
 
 TEST_F(RouteSummaries, AddEachLoadToWhatIsThereAndLeaveCopiesAlone) {
