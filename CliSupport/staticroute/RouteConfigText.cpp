@@ -62,8 +62,7 @@ public:
     addCommunities();
     if (!route_.leakToVrf.empty()) add(" leak vrf {}", route_.leakToVrf);
     if (route_.commandTagId != ConfigTag::noTag) addCommandTag();
-    if (const auto* profile = Kel::find(route_.viaResRibProfileConfig, via))
-      add(" resolution ribs {}", *profile);
+    if (const auto* profile = Kel::find(route_.viaResRibProfileConfig, via)) addProfile(*profile);
   }
 
   template <class... Args>
@@ -113,6 +112,11 @@ private:
 
   void addCommunities() {
     if (route_.routeAttributes) saveRouteAttributes(text_, *route_.routeAttributes);
+  }
+
+  // An entry may hold the profile that means none, which has no words to follow the keyword.
+  void addProfile(const Routing::Rib::ResolutionRibProfileConfig& profile) {
+    if (profile != Routing::Rib::ResolutionRibProfileConfig()) add(" resolution ribs {}", profile);
   }
 
   // The keyword without a tag would make the line unreadable, and lose the route with it.

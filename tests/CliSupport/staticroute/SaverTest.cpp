@@ -61,6 +61,8 @@ TEST_F(Saver, LeavesOutWhatAViaDoesNotHave) {
   });
   route("7.0.0.0/8").commandTagId = 9;  // which has no text
   route("7.0.0.0/8").routeAttributes.emplace();
+  // The resolution profile that means none.
+  route("7.0.0.0/8").viaResRibProfileConfig[route("7.0.0.0/8").via.begin()->first] = {};
   EXPECT_EQ(saved(), R"(
 1.0.0.0/8 Ethernet1
 2.0.0.0/8 egress-vrf red 0.0.0.0 label 16
