@@ -68,8 +68,6 @@ Via parseVia(const RouteCommand& command) {
   if (command.egressVrf != command.vrfName) via.egressVrf = L3::VrfName(command.egressVrf);
   if (command.label) via.mplsLabel = Lanx::MplsLabel(*command.label);
   if (!command.vtepAddr.empty()) parseVxlanFields(command, via);
-  if (command.bfdTracked && !command.localAddr.empty())
-    via.localAddr = Lanx::IpGenAddr(command.localAddr);
   return via;
 }
 
@@ -114,6 +112,9 @@ CheckedCommand check(const RouteCommand& command, const Routing::RouteList& list
     checked.via = parseVia(command);
     const U32 limit = Kel::required(hardware, "routingHardwareStatus").maxEcmp;
     if (existing) checkViaLimit(*existing, checked.via, limit);
+    // The limit is judged first: a route that is full refuses a new via whatever its local address.
+    if (command.bfdTracked && !command.localAddr.empty())
+      checked.via.localAddr = Lanx::IpGenAddr(command.localAddr);
   }
   return checked;
 }

@@ -178,8 +178,10 @@ TEST_F(Editing, AtTheLimitOnlyAViaThatTheRouteHoldsPasses) {
         .label = 16,
         .bfd = true,
         .localAddr = "10.1.1.2"}});
-  EXPECT_EQ(tryAdd({.prefix = net, .hop = "10.1.1.1", .tag = 5}),
-            "A maximum of 2 routes are allowed with the same prefix and preference");
+  const std::string full = "A maximum of 2 routes are allowed with the same prefix and preference";
+  EXPECT_EQ(tryAdd({.prefix = net, .hop = "10.1.1.1", .tag = 5}), full);
+  // The limit is judged before the local address is read.
+  EXPECT_EQ(tryAdd({.prefix = net, .hop = "10.1.1.3", .bfd = true, .localAddr = "here"}), full);
   limitViasTo(1);
   EXPECT_THAT(tryAdd({.prefix = net, .intf = "Vlan1"}), testing::StartsWith("A maximum of 1 "));
   EXPECT_EQ(saved(), R"(
