@@ -152,9 +152,9 @@ class BasicRouteSorter final : public RouteSorterCommon, public RouteSorterFamil
   // The three operations that render are defined in render/.
   Fenwa::String legend() const;
   Fenwa::String hostLegend() const;
-  // Writes the table to `fd` in format 1 (text) or 2 (JSON); false if the user interrupts. A
-  // snapshot is meant to be printed once: this corrects `printCount` for IPv6, and takes the
-  // default route out of `sortedRoute` for IPv4.
+  // Writes the table to `fd` in format 1 (text) or 2 (JSON); false if the user interrupts. For
+  // IPv6 this sets `printCount` to the routes shown. A snapshot is meant to be printed once: for
+  // IPv4 this takes the default route out of `sortedRoute`.
   bool printRoutes(U32 fd, U32 fmt, bool printVrf);
 
   // Only for a sorter that was built for one prefix; the null prefix if nothing matched.

@@ -44,6 +44,16 @@ void RouteSorterCommon::maybeAddLoopbackIpAddr(const Lanx::IpAddrWithMask& ipWit
   if (ipWithMask.len() == Lanx::IpAddr::maxLen) loopbackVrfPrefixIs({vrfId, ipWithMask.subnet()});
 }
 
+bool RouteSorterCommon::printsIpv6Layout() {
+  if (!ipv6Layout_) ipv6Layout_ = !isIpv4() || hasV6Nexthop();
+  return *ipv6Layout_;
+}
+
+S32 RouteSorterCommon::acceptedRouteCount() {
+  if (!acceptedRouteCount_) acceptedRouteCount_ = printCount();
+  return *acceptedRouteCount_;
+}
+
 bool kernelUnprogrammedRoutes(const RouteSorterCommon& sorter) {
   const auto& counts = sorter.kernelUnprogrammedRouteCount();
   return counts &&

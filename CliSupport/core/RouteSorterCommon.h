@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "CliSupport/core/CachedFec.h"
 #include "CliSupport/core/RouteSorterBase.h"
 #include "CliSupport/core/VrfScope.h"
@@ -65,6 +67,15 @@ class RouteSorterCommon : public RouteSorterBase {
   // Takes only host addresses.
   void maybeAddLoopbackIpAddr(const Lanx::IpAddrWithMask& ipWithMask, VrfId vrfId);
 
+  // Printing caches more FECs and corrects `printCount`, so what a table looks like is settled by
+  // its first print, and every later print looks the same.
+  //
+  // Whether the routes take the IPv6 layout: always in IPv6, and in IPv4 when `hasV6Nexthop` held
+  // as the first print began.
+  bool printsIpv6Layout();
+  // `printCount` as the first print found it, before it took away the routes it does not show.
+  S32 acceptedRouteCount();
+
   struct Options {
     Fenwa::Ptr<const Dsf::VirtualOutputIntfIdTable> virtualOutputIntfIdTable;
     Fenwa::Ptr<const Dsf::VirtualOutputPoIntfIdTable> virtualOutputPoIntfIdTable;
@@ -75,6 +86,10 @@ class RouteSorterCommon : public RouteSorterBase {
 
 protected:
   RouteSorterCommon(const RouteSorterInputs& inputs, const Options& options);
+
+private:
+  std::optional<bool> ipv6Layout_;
+  std::optional<S32> acceptedRouteCount_;
 };
 
 // Whether the kernel has refused any route of the sorter's VRF and family. False in the host view.

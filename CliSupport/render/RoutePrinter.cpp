@@ -31,7 +31,7 @@ template <class Family>
 RoutePrinter<Family>::RoutePrinter(BasicRouteSorter<Family>& sorter, RendererV2& out)
     : sorter_(sorter),
       out_(out),
-      layout_(Family::isIpv4 && !sorter.hasV6Nexthop() ? Layout::ipv4 : Layout::ipv6),
+      layout_(sorter.printsIpv6Layout() ? Layout::ipv6 : Layout::ipv4),
       viaPrinter_(sorter, out),
       nextHops_(sorter) {}
 

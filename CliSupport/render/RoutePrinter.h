@@ -12,7 +12,7 @@ class RoutePrinter {
 public:
   using Route = typename Family::Route;
 
-  // This fixes the layout, although printing may yet cache a FEC with an IPv6 next hop.
+  // The layout is the sorter's, although printing may yet cache a FEC with an IPv6 next hop.
   RoutePrinter(BasicRouteSorter<Family>& sorter, RendererV2& out);
 
   // Returns whether the route has an entry.

@@ -20,7 +20,7 @@ void printEntryLine(Route6Sorter& sorter, RendererV2& out) {
     return;
   }
   // The CLI reads the corrected count afterwards, whichever the format.
-  const U32 shown = static_cast<U32>(sorter.printCount()) - getFilteredRoutesCount(sorter);
+  const U32 shown = static_cast<U32>(sorter.acceptedRouteCount()) - getFilteredRoutesCount(sorter);
   sorter.printCountIs(static_cast<S32>(shown));
   out.addFrills("Displaying {} of {} IPv6 routing table entries\n", shown, tableSize(sorter));
 }

@@ -39,6 +39,19 @@ protected:
     return jsonAt(json<Family>(), {"defaultRouteState"});
   }
 
+  // A snapshot prints the same whatever it printed before.
+  template <class Family = Ipv4>
+  void expectRepeatedPrintsAlike() const {
+    for (const U32 first : {textFormat, jsonFormat}) {
+      for (const U32 second : {textFormat, jsonFormat}) {
+        SCOPED_TRACE(fmt::format("format {} after format {}", second, first));
+        const Fenwa::Value snapshot = sorter<Family>();
+        print(snapshot, first);
+        EXPECT_EQ(print(snapshot, second), print(sorter<Family>(), second));
+      }
+    }
+  }
+
   void configure(std::string_view prefix, Routing::RoutePreference preference) {
     for (const auto& list : {router.vrf().ipv4.routeList, router.vrf().ipv6.routeList})
       list->routeIs({Lanx::IpGenPrefix(prefix), preference}, Routing::RouteType::forward);
@@ -191,6 +204,7 @@ TEST_F(Table, KeepsItsLayoutWhenPrintingComesUponAnIpv6NextHop) {
   const Fenwa::Value snapshot = sorter();
   EXPECT_THAT(print(snapshot, textFormat), EndsWith(" directly connected, Null0\n\n"));
   EXPECT_TRUE(snapshot.get("hasV6Nexthop").as<bool>());
+  expectRepeatedPrintsAlike();
 }
 
 TEST_F(Table, PutsAReachableIpv4DefaultRouteFirstAndOnlyThere) {
@@ -304,6 +318,9 @@ TEST_F(Table, CountsTheIpv6RoutesShownAmongThoseOfItsVrf) {
   const Fenwa::Value snapshot = sorter<Ipv6>();
   print(snapshot, jsonFormat);
   EXPECT_EQ(snapshot.get("printCount").as<int>(), 1);
+  print(snapshot, textFormat);
+  EXPECT_EQ(snapshot.get("printCount").as<int>(), 1);
+  expectRepeatedPrintsAlike<Ipv6>();
 }
 
 TEST_F(Table, LeavesOutARouteThatTheHostEnteredAgainstTheCommand) {
