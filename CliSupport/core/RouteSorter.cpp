@@ -102,6 +102,13 @@ auto BasicRouteSorter<Family>::createAttachedRoute(const Lanx::IpGenAddr& ip, La
 }
 
 template <class Family>
+void BasicRouteSorter<Family>::takeDefaultRoute() {
+  const Prefix everything;
+  if (const Route* route = sortedRoute_.findValue(everything)) takenDefaultRoute_ = *route;
+  sortedRouteDel(everything);
+}
+
+template <class Family>
 auto BasicRouteSorter<Family>::createRouteCacheRoute(const Lanx::IpGenPrefix& prefix, U32 viaId)
     -> Route {
   const Route route{.prefix = prefix.as<Prefix>(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "CliSupport/core/RouteSorterCommon.h"
 #include "platform/base/BulkMap.h"
 #include "platform/routing/Family.h"
@@ -153,9 +155,15 @@ class BasicRouteSorter final : public RouteSorterCommon, public RouteSorterFamil
   Fenwa::String legend() const;
   Fenwa::String hostLegend() const;
   // Writes the table to `fd` in format 1 (text) or 2 (JSON); false if the user interrupts. For
-  // IPv6 this sets `printCount` to the routes shown. A snapshot is meant to be printed once: for
-  // IPv4 this takes the default route out of `sortedRoute`.
+  // IPv6 this sets `printCount` to the routes shown; for IPv4 it may take the default route out of
+  // `sortedRoute`. A second print looks the same as the first.
   bool printRoutes(U32 fd, U32 fmt, bool printVrf);
+
+  // Takes the default route out of `sortedRoute`, once the table has printed it at its head, and
+  // keeps it for later prints.
+  void takeDefaultRoute();
+  // What `takeDefaultRoute` took, if anything.
+  const std::optional<Route>& takenDefaultRoute() const { return takenDefaultRoute_; }
 
   // Only for a sorter that was built for one prefix; the null prefix if nothing matched.
   Prefix longestPrefixMatch() const;
@@ -185,6 +193,8 @@ class BasicRouteSorter final : public RouteSorterCommon, public RouteSorterFamil
 
 private:
   void mapInterfaceAddresses();
+
+  std::optional<Route> takenDefaultRoute_;
 };
 
 using RouteSorter = BasicRouteSorter<Ipv4>;

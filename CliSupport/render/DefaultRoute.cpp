@@ -49,11 +49,15 @@ State stateOf(const Route& route, bool reachable, const Routing::RouteList& conf
 
 // A default route that the command has filtered out counts as not reachable.
 DefaultRoute<Ipv4> judgeDefaultRoute(RouteSorter& sorter) {
-  // The default route sorts last. The snapshot's copy is the one that will not be printed again.
+  // The default route sorts last. The snapshot's copy is the one that will not be printed again;
+  // an earlier print may have taken it out already.
   const auto& routes = sorter.sortedRoute();
-  const bool selected = !routes.empty() && std::prev(routes.end())->first == Lanx::Prefix();
-  const Ipv4::Route route =
-      selected ? std::prev(routes.end())->second : publishedDefaultRoute(sorter);
+  const std::optional<Ipv4::Route> snapshot =
+      !routes.empty() && std::prev(routes.end())->first == Lanx::Prefix()
+          ? std::prev(routes.end())->second
+          : sorter.takenDefaultRoute();
+  const bool selected = snapshot.has_value();
+  const Ipv4::Route route = selected ? *snapshot : publishedDefaultRoute(sorter);
   if (!sorter.routeList()) {
     Trasko::record("There is no routeList, fibrt is {}", route.prefix);
     return {route, selected};
@@ -119,7 +123,7 @@ void printGatewayOfLastResort(RouteSorter& sorter, RendererV2& out, RoutePrinter
   }
   Trasko::record("Removing the default route {} from the sortedRoute collection",
                  gateway.route.prefix);
-  sorter.sortedRouteDel(gateway.route.prefix);
+  sorter.takeDefaultRoute();
 }
 
 }  // namespace

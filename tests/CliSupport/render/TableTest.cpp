@@ -223,6 +223,7 @@ TEST_F(Table, PutsAReachableIpv4DefaultRouteFirstAndOnlyThere) {
               testing::IsSupersetOf(
                   {"Entering formatOutput()", "Default Route 0.0.0.0/0 is Reachable",
                    "Removing the default route 0.0.0.0/0 from the sortedRoute collection"}));
+  expectRepeatedPrintsAlike();
 
   router.addVrf("bare").ipv4.routeList.reset();
   router.route("0.0.0.0/0", staticRoute, {peer}, {.vrf = "bare"});
@@ -271,6 +272,8 @@ TEST_F(Table, PrintsTheDefaultRouteThatItsSnapshotHolds) {
   router.route("0.0.0.0/0", staticRoute, {peer});
   const Fenwa::Value snapshot = sorter();
   router.vrf().ipv4.fib->route.erase(Lanx::Prefix());
+  EXPECT_THAT(print(snapshot, textFormat), HasSubstr("resort:\n S        0.0.0.0/0 [1/0]\n"));
+  EXPECT_TRUE(snapshot.keys("sortedRoute").empty());
   EXPECT_THAT(print(snapshot, textFormat), HasSubstr("resort:\n S        0.0.0.0/0 [1/0]\n"));
 }
 
