@@ -134,11 +134,7 @@ private:
   void printTunnel() {
     const CachedTunVia& tunnel = fec_.tunVia(position_);
     out_.addFrills(" ");
-    if (!tunnel.ipTunnelInfo) {
-      // A tunnel interface is described by its encapsulation, which follows.
-      if (!fec_.ipEncapTunInfo(position_)) tunnel.printTunnelInfo(out_);
-      return;
-    }
+    if (!tunnel.ipTunnelInfo) return tunnel.printTunnelInfo(out_);
     const bool isIpInIp = tunnel.typeCliStr() == Tunnel::TunnelTable::ipInIpTypeCliStr;
     if (fec_.viaForwardingAction(position_) == ForwardingAction::decap) {
       out_.addAttributes("{} decap ", DecapTypeAttrInfo(DecapActionType::decapIpInIp));
@@ -241,7 +237,10 @@ private:
 
   void printEncapsulation() {
     printLabels(fec_, position_);
-    fec_.ipEncapTunInfo(position_).maybePrintTunnelEncapInfo(out_, !interface().empty());
+    const Tunnel::CliSupport::CachedIpTunnelInfo& encap = fec_.ipEncapTunInfo(position_);
+    // The description of a tunnel interface's tunnel says all that its encapsulation's would.
+    if (describesTunnel()) return encap.maybePrintTunnelEncapDetails(out_);
+    encap.maybePrintTunnelEncapInfo(out_, !interface().empty());
   }
 
   void printLabels(const CachedFec& fec, U16 position) {
@@ -309,6 +308,8 @@ private:
   bool isFallback() const { return fec_.fallbackViaHas(position_); }
   bool isTunnel() const { return fec_.tunViaHas(position_); }
   bool isVxlan() const { return bool(fec_.viaEvpnEntry(position_).tunnelId); }
+  // Whether `printTunnel` has written the tunnel record's own description.
+  bool describesTunnel() const { return isTunnel() && !fec_.tunVia(position_).ipTunnelInfo; }
 
   bool hasOwnLabels() const {
     return Tunnel::CliSupport::hasLabels(fec_.label(position_), fec_.viaLabelStack(position_));

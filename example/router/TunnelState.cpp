@@ -109,10 +109,10 @@ TunnelId tunnel(Router& router, TunnelId id, std::string_view endpoint,
 }
 
 Hop viaTunnelInterface(Router& router, std::string_view address, std::string_view intf,
-                       const Encap& encap) {
+                       const Encap& encap, const TunnelOptions& options) {
   Hop hop = via(address, intf);
   const TunnelId id = tunnelId(TunnelType::staticInterfaceTunnel, hop.record.intfId.port());
-  hop.record.tunnelId = tunnel(router, id, "", {{Hop(), encap}});
+  hop.record.tunnelId = tunnel(router, id, "", {{Hop(), encap}}, options);
   return hop;
 }
 

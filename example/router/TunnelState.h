@@ -55,7 +55,7 @@ TunnelId tunnel(Router& router, TunnelId id, std::string_view endpoint,
 
 // Publishes the tunnel of an interface such as "Tunnel5", and returns a via over it.
 Hop viaTunnelInterface(Router& router, std::string_view address, std::string_view intf,
-                       const Encap& encap);
+                       const Encap& encap, const TunnelOptions& options = {});
 
 // Publishes a VXLAN tunnel from Vxlan1.
 TunnelId vxlanTunnel(Router& router, std::string_view vtep, U32 vni, std::string_view routerMac);

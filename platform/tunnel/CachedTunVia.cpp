@@ -48,6 +48,10 @@ void CachedIpTunnelInfo::maybePrintTunnelEncapInfo(RendererV2& out, bool afterIn
   printOuterHeader(out, *this);
 }
 
+void CachedIpTunnelInfo::maybePrintTunnelEncapDetails(RendererV2& out) const {
+  if (!tunnelType.empty()) printOuterHeader(out, *this);
+}
+
 void CachedTunVia::printTunnelInfo(RendererV2& out) const {
   describeTunnel(out, "tunnelDescriptor", *this);
 }

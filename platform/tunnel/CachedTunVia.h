@@ -39,6 +39,10 @@ struct CachedIpTunnelInfo {
   // Without `afterInterface` it comes right after "via " and has no leading comma, but for a tunnel
   // of type "IP-in-IP", which the caller has announced in words of its own.
   void maybePrintTunnelEncapInfo(cliprint::RendererV2& out, bool afterInterface) const;
+  // Only what the encapsulation adds to a description of its tunnel that stands before it, such as
+  // that of `CachedTunVia`: nothing for the default record, otherwise "tunnelEncap", and in text
+  //   , GRE, destination 10.0.0.9, source 10.0.0.1, key 7
+  void maybePrintTunnelEncapDetails(cliprint::RendererV2& out) const;
 
   bool operator==(const CachedIpTunnelInfo&) const = default;
   explicit operator bool() const { return *this != CachedIpTunnelInfo(); }

@@ -321,20 +321,33 @@ TEST_F(ViaLines, GiveWayToTheTunnelsBelowWhenTheyHaveNoAddress) {
 }
 
 TEST_F(ViaLines, DescribeATunnelInterfaceBelowAReferenceOnce) {
-  const Hop gre = viaTunnelInterface(router, "10.7.0.2", "Tunnel5",
-                                     Tunnel::GreTunnelInfo{outerHeader("", "192.0.2.9")});
+  const Hop gre =
+      viaTunnelInterface(router, "10.7.0.2", "Tunnel5",
+                         Tunnel::GreTunnelInfo{outerHeader("", "192.0.2.9")}, {.name = "core"});
   FecId chain = router.route(prefix, ibgp, {via("10.9.0.1", router.fec({gre}))});
-  const std::string expected = R"(
+  const auto expected = [](std::size_t tunnelViaIndent) {
+    return R"(
            via 10.9.0.1
-              via Static Interface tunnel index 5, GRE, destination 192.0.2.9
-                 via (no address)
-)";
-  EXPECT_EQ(viaLines(), expected);
+              via Static Interface tunnel index 5, name core, GRE, destination 192.0.2.9
+)" + std::string(tunnelViaIndent, ' ') +
+           "via (no address)\n";
+  };
+  const std::string vias = R"([{"nexthopAddr": "10.9.0.1", "resolvedVias": [{
+      "tunnelDescriptor": {"tunnelType": "Static Interface", "tunnelIndex": 5, "tunnelName": "core"},
+      "tunnelEncap": {"encapType": "gre", "destination": "192.0.2.9"},
+      "vias": [{"nexthopAddr": ""}], "tunViaBackupVias": []}]}])";
+  EXPECT_EQ(viaLines(), expected(17));
+  EXPECT_EQ(viasJson(prefix), compactJson(vias));
 
   // An earlier route comes upon the tunnel just beyond the depth limit.
   for (int level = 0; level < 15; ++level) chain = router.fec({via("10.9.0.2", chain)});
   router.route("1.0.0.0/8", ibgp, chain);
-  EXPECT_THAT(routeLines(), EndsWith(expected));
+  EXPECT_THAT(routeLines(), EndsWith(expected(17)));
+
+  // This layout puts a tunnel's next hops at the same indent below every depth.
+  useIpv6Layout();
+  EXPECT_THAT(routeLines(), EndsWith(expected(14)));
+  EXPECT_EQ(viasJson(prefix), compactJson(vias));
 }
 
 TEST_F(ViaLines, CountATunnelThatTheRoutingModelLeavesUnresolved) {
