@@ -33,9 +33,11 @@ public:
     type_.kind = !Entity<T>              ? TypeKind::value
                  : std::is_abstract_v<T> ? TypeKind::abstractEntity
                                          : TypeKind::entity;
+    if constexpr (Entity<T>) type_.base = &nodeType();
   }
 
-  // Comes first. The base's constructor attributes precede the type's own.
+  // Comes first, for an entity type whose base is not `Node`. The base's constructor attributes
+  // precede the type's own.
   template <class Base>
   Describe& base() {
     static_assert(Entity<Base> && std::derived_from<T, Base>);

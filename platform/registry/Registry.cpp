@@ -11,7 +11,8 @@ namespace {
 struct Registry {
   std::mutex mutex;
   std::vector<ModuleInspectData> modules;
-  std::map<String, const TypeData*, std::less<>> types;
+  // The platform's own base is known before any module is loaded.
+  std::map<String, const TypeData*, std::less<>> types{{nodeType().name, &nodeType()}};
 };
 
 Registry& registry() {

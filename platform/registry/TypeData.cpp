@@ -27,6 +27,11 @@ void TypeData::refuse(std::string_view attributeName, std::string_view reason) c
   throw RegistryException(fmt::format("{}.{}: {}", name, attributeName, reason));
 }
 
+const TypeData& nodeType() {
+  static const TypeData type{.name = "Fenwa::Node", .kind = TypeKind::abstractEntity};
+  return type;
+}
+
 void rethrowWithContext(std::string_view context) {
   try {
     throw;

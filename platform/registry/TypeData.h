@@ -60,6 +60,10 @@ public:
   [[noreturn]] void refuse(std::string_view attributeName, std::string_view reason) const;
 };
 
+// The description of `Node`, the base of every entity type that names no other. It cannot be
+// constructed by name.
+const TypeData& nodeType();
+
 // Raises the exception being handled again, its message now beginning with `context`. A range
 // exception stays one; any other becomes the registry's error.
 [[noreturn]] void rethrowWithContext(std::string_view context);

@@ -10,8 +10,8 @@
 
 namespace {
 
-// A type's kind, name, base and factory, then its attributes: `constructor!`, `state`,
-// `collection[]` and `operation(parameters)`.
+// A type's kind, name, base (every entity has one, at least `Fenwa::Node`) and factory, then its
+// attributes: `constructor!`, `state`, `collection[]` and `operation(parameters)`.
 constexpr const char* published = R"(
 module CliSupport
 value PolicyInfo: index! policyKey! tunnelId sortedVia[] vpnLabel policyWeight labelStack viaLabel[]
@@ -26,22 +26,24 @@ value CachedNhgVia: nhgId nhgName
 value CachedFallbackVia: decapType vrfName
 value CachedVia: hop vrfId vrfName intfId viaWeight viaLabel viaIndex isBackup forwardingAction
   tunnelId fecId forwardingVrf isForwardingVrfAction()
-entity CachedFec by cachedFecFactory: numEntries fecId! via[] viaTypeString[] nexthopAddr[]
+entity CachedFec < Fenwa::Node by cachedFecFactory: numEntries fecId! via[] viaTypeString[]
+  nexthopAddr[]
   interface[] vrfId[] vrfName[] interfaceDescription[] label[] viaWeight[] viaForwardingAction[]
   viaEvpnEntry[] viaLabelStack[] hostToCpu[] tunVia[] tunViaPolicyInfoSet[] tunViaBackupVia[]
   ipEncapTunInfo[] nhgVia[] nhgName[] fallbackVia[] backupViaIndex weight hasBackup nPrimaryVias()
   isHfec loopingHfec ucmpEligible
-abstractEntity RouteFilterBase: filter(ffec, discardNonMatchingVia, rs)
+abstractEntity RouteFilterBase < Fenwa::Node: filter(ffec, discardNonMatchingVia, rs)
 entity RouteFilterIp < RouteFilterBase by routeFilterIpFactory: filteringIp!
 entity RouteFilterVtep < RouteFilterBase by routeFilterVtepFactory: filteringVtepIp! wildcard!
 entity RouteFilterIntf < RouteFilterBase by routeFilterIntfFactory: filteringIntfStatus!
 entity RouteFilterNextHopGroup < RouteFilterBase by routeFilterNextHopGroupFactory:
   filteringNextHopGroupId! wildcard!
-entity RibBypassConfigSource by ribBypassConfigSourceFactory: routingProtocol! routeCacheConfig!
-  routeCacheViaConfig!
-entity RibBypassConfig by ribBypassConfigFactory: routeCacheUnprogrammedRoute! configSource[]
-entity RouteFilterColl by routeFilterCollFactory: discardNonMatchingVia! filterAll filterColl[]
-  filter(ffec, rs)
+entity RibBypassConfigSource < Fenwa::Node by ribBypassConfigSourceFactory: routingProtocol!
+  routeCacheConfig! routeCacheViaConfig!
+entity RibBypassConfig < Fenwa::Node by ribBypassConfigFactory: routeCacheUnprogrammedRoute!
+  configSource[]
+entity RouteFilterColl < Fenwa::Node by routeFilterCollFactory: discardNonMatchingVia! filterAll
+  filterColl[] filter(ffec, rs)
 value RouteSummary: routingConfig! routeList! routeListDynamic! routingStatus! attachedRtStatus!
   vrfIdMap! ribBypassConfig! vrfName! routeCountByType[] routeCountByMask[] totalNumRoutes
   loadInternalStructures() loadAttachedRoutes() loadRouteCacheRoutes()
@@ -50,7 +52,8 @@ value Route6Summary: routingConfig! routeList! routeListDynamic! routingStatus! 
   vrfIdMap! ribBypassConfig! vrfName! routeCountByType[] routeCountByMask[] totalNumRoutes
   loadInternalStructures() loadAttachedRoutes() loadRouteCacheRoutes()
   loadStaticNonPersistentCounts()
-entity RouteSorterBase by routeSorterBaseFactory: routingConfig! routeList! forwardingGenStatus!
+entity RouteSorterBase < Fenwa::Node by routeSorterBaseFactory: routingConfig! routeList!
+  forwardingGenStatus!
   tunnelFib! attachedRtStatus! vrfIdMap! allIntfConfig! nhEntryStatus! kernelUnprogrammedRoute!
   evpnVxlanTunnelTable! isisSrTunnelTable! staticTunnelTable! ldpTunnelTable! bgpLuTunnelTable!
   nexthopGroupTunnelTable! rsvpLerTunnelTable! isisFlexAlgoTunnelTable! srv6TransportTunnelTable!
@@ -76,11 +79,11 @@ entity Route6Sorter < RouteSorterBase by route6SorterFactory: routingStatus! ipS
   handleInitialized() printRoutes(fd, fmt, printVrf) longestPrefixMatch() protocolString(p)
 value AddressQueryResult: acceptable msg
 enumeration AddrMatchType: allowNoMatch allowExactMatch allowAddressMatch
-entity AddressQueryParams by addressQueryParamsFactory: ipConfig! intfName! mgmtPrefix!
-  primaryMatch! secondaryMatch! addrWithMask!
+entity AddressQueryParams < Fenwa::Node by addressQueryParamsFactory: ipConfig! intfName!
+  mgmtPrefix! primaryMatch! secondaryMatch! addrWithMask!
 value AddressAssignmentChecker: check(params)
-entity Address6QueryParams by address6QueryParamsFactory: ipConfig! intfName! mgmtPrefix!
-  addrWithMask!
+entity Address6QueryParams < Fenwa::Node by address6QueryParamsFactory: ipConfig! intfName!
+  mgmtPrefix! addrWithMask!
 value Address6AssignmentChecker: check(params)
 value ClearIntfRoutesAndViasHelper: clearIntfRoutesAndViasHelper(config, intfName)
 value RoutingConsts: defaultStaticRoutePreference! defaultStaticRouteTag! defaultStaticRouteName!
@@ -95,17 +98,19 @@ value StaticRoutesRibCommon: sortedRoute[] sortedRouteBySource[] allIntfConfig! 
   routeTaggedInputConf[]
 value CounterIndex: counterIndex chipMask
 value CounterEntry: packets! bytes!
-entity NexthopGroupCliCounterInterface: getCounters(index)
-entity NexthopGroupCounterHelper by nexthopGroupCounterHelperFactory: counterKeyTable counterTable
-  snapshotTable activeCounterKeyTable counterEnabled mountCounterKytoes(entityManager)
+entity NexthopGroupCliCounterInterface < Fenwa::Node: getCounters(index)
+entity NexthopGroupCounterHelper < Fenwa::Node by nexthopGroupCounterHelperFactory: counterKeyTable
+  counterTable snapshotTable activeCounterKeyTable counterEnabled mountCounterKytoes(entityManager)
   counterInUse(nhgId, entryId) getCounters(nhgId, entryId)
-entity ProtocolCodeWordHelper::RouteTypes: routeType[]
-entity ProtocolCodeWordHelper::Route6Types: routeType[]
-entity ProtocolCodeWordHelper: protocolCodeWordToCode(word) routeTypeToProtocolTypeWord(routeType)
+entity ProtocolCodeWordHelper::RouteTypes < Fenwa::Node: routeType[]
+entity ProtocolCodeWordHelper::Route6Types < Fenwa::Node: routeType[]
+entity ProtocolCodeWordHelper < Fenwa::Node: protocolCodeWordToCode(word)
+  routeTypeToProtocolTypeWord(routeType)
   routeTypeToRoutePriorityModelAtributeName(routeType) routeTypesForTesting()
   routeType6ToProtocolTypeWord(routeType) routeType6ToRoutePriorityModelAtributeName(routeType)
   routeTypes6ForTesting()
-entity NexthopGroupHelperBase by nexthopGroupHelperBaseFactory: nhgConfig! nhgEntryStatus!
+entity NexthopGroupHelperBase < Fenwa::Node by nexthopGroupHelperBaseFactory: nhgConfig!
+  nhgEntryStatus!
   nhgHwStatus! routingHwStatus! counterHelper! cmClientStatus! udpDstPortConfig! payloadTypeHelper!
   vrfName counterIndexMap[] processNexthopVias() render(fd, fmt) isKeyId()
 entity NexthopGroupNameHelper < NexthopGroupHelperBase by nexthopGroupNameHelperFactory: nhgName!
@@ -118,7 +123,8 @@ value NexthopGroupSummaryHelper: nhgConfig! nhgEntryStatus! nhgHwStatus! routing
 value NexthopGroupMappingHelper: nhgConfig! nhgEntryStatus! nhgIdName[] render(fd, fmt)
 
 module RixIpRouteCliHelper
-entity IpRouteCliPluginHelper by ipRouteCliPluginHelperFactory: routingHardwareStatus! errorMsg
+entity IpRouteCliPluginHelper < Fenwa::Node by ipRouteCliPluginHelperFactory: routingHardwareStatus!
+  errorMsg
   manageRoute(rConfig, vrfName, prefix, preference, routeType, leakToVrf, ipIntfName, label,
     labelValue, vni, vniValue, routerMac, vtepSipValidation, vtepAddr, ribBypass, tag, routeAttrs,
     egressVrf, hopStr, nextHopName, bfdTracked, localAddrStr, nexthopGroupName, vxlanIntf, metric,
@@ -132,8 +138,8 @@ value RdAssignmentChecker: rdAutoInputDir! rdConfigInputDir! vrfName! routeDisti
 
 module ShowIpRouteFecProtocolSummaryCliHelper
 value FecProtocolSummaryEntry: protocol! dropCount nonEcmpCount ecmpCount staleCount
-entity FecProtocolSummaryTable: entry[] receiveCount
-entity ShowFecProtocolSummaryCliHelper by showFecProtocolSummaryCliHelperFactory:
+entity FecProtocolSummaryTable < Fenwa::Node: entry[] receiveCount
+entity ShowFecProtocolSummaryCliHelper < Fenwa::Node by showFecProtocolSummaryCliHelperFactory:
   forwardingGenStatus! summary()
 )";
 
@@ -142,9 +148,14 @@ std::string withoutNamespace(const std::string& name) {
   return name.substr(name.find("::") + 2);
 }
 
+// Ours without the namespace, and the platform's in full.
+std::string baseName(const std::string& name) {
+  return name.starts_with("Rix::") ? withoutNamespace(name) : name;
+}
+
 std::string listing(const Fenwa::TypeData& type) {
   std::string text = Kel::stringValue(type.kind) + " " + withoutNamespace(type.name);
-  if (type.base) text += " < " + withoutNamespace(type.base->name);
+  if (type.base) text += " < " + baseName(type.base->name);
   if (!type.factoryName.empty()) text += " by " + withoutNamespace(type.factoryName);
   text += ":";
   for (const Fenwa::AttributeData& attribute : type.attributes) {
@@ -185,6 +196,7 @@ TEST(Modules, RegisterEveryPublishedTypeInOrderWhenLoadedAndForGood) {
   EXPECT_EQ(wordByWord(registered), wordByWord(published));
   EXPECT_EQ(types, 54);
   EXPECT_EQ(factories, 19);
+  EXPECT_EQ(&Fenwa::findType("Fenwa::Node"), Fenwa::findType("Rix::CachedFec").base);
   EXPECT_EQ(Fenwa::findType("Rix::Route6Sorter").constructorParameters.at(34),
             "degradeIp6RouteTypeModel");
 }

@@ -36,7 +36,7 @@ TEST_F(Sorter, TakesEachArgumentIntoTheAttributeOfItsName) {
       arguments.push_back(isFlag ? Value(false) : model.get(parameter));
       flags.push_back(isFlag ? parameter : "");
     }
-    ASSERT_EQ(arguments.size(), type.base ? 53U : 43U);
+    ASSERT_EQ(arguments.size(), type.name == "Rix::RouteSorterBase" ? 43U : 53U);
 
     // Only arguments of one type can be mistaken for one another without a refusal.
     EXPECT_EQ(type.construct(arguments)
