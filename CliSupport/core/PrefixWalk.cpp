@@ -59,20 +59,25 @@ public:
       enter(route);
       allowWatchdog(watchdog_);
     });
-    for (const Routing::AttachedRouteKey& host : attachedHosts()) {
+    const Routing::AttachedRouteStatus* attached = sorter_.attachedRtStatus().get();
+    for (const Routing::AttachedRouteKey& host : attachedHosts(attached)) {
+      // Read as it is entered, since the walk may have yielded after the keys were gathered.
+      if (!sorter_.vrfScope().holdsAttachedRoute(*attached, host)) continue;
       enter(sorter_.createAttachedRoute(host.addr, host.intfId));
       allowWatchdog(watchdog_);
     }
   }
 
 private:
-  // By address: each gets a FEC of its own, and these then lie in memory as they will be printed.
-  std::vector<Routing::AttachedRouteKey> attachedHosts() const {
+  // The keys of the family's attached routes, by address: each gets a FEC of its own, and these
+  // then lie in memory as they will be printed.
+  static std::vector<Routing::AttachedRouteKey> attachedHosts(
+      const Routing::AttachedRouteStatus* attached) {
     std::vector<Routing::AttachedRouteKey> hosts;
-    sorter_.vrfScope().forEachAttachedRoute(sorter_.attachedRtStatus().get(),
-                                            [&](const Routing::AttachedRouteKey& key) {
-                                              if (key.addr.af() == Family::af) hosts.push_back(key);
-                                            });
+    if (!attached) return hosts;
+    VrfScope::forEachAttachedKey(*attached, [&](const Routing::AttachedRouteKey& key) {
+      if (key.addr.af() == Family::af) hosts.push_back(key);
+    });
     std::ranges::stable_sort(hosts, {}, &Routing::AttachedRouteKey::addr);
     return hosts;
   }

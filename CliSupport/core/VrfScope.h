@@ -37,14 +37,28 @@ struct VrfScope {
     }
   }
 
+  // Whether the attached route of `key` is in use and the VRF's. Read again by key: a failure here
+  // costs this route, not the rest of the walk.
+  bool holdsAttachedRoute(const Routing::AttachedRouteStatus& status,
+                          const Routing::AttachedRouteKey& key) const {
+    return status.route.lookup(key).inUse && isSameVrf(key.vrfId);
+  }
+
+  // Calls `visit(key)` for the key of each attached route of any VRF, in use or not, but for those
+  // on management interfaces.
+  template <class Visit>
+  static void forEachAttachedKey(const Routing::AttachedRouteStatus& status, Visit visit) {
+    status.route.forEach([&](const Routing::AttachedRouteKey& key, const Routing::AttachedRoute&) {
+      if (!Lanx::MgmtIntfId::isMgmtIntfId(key.intfId)) visit(key);
+    });
+  }
+
   // Calls `visit(key)` for each attached route in use, but for those on management interfaces.
   template <class Visit>
   void forEachAttachedRoute(const Routing::AttachedRouteStatus* status, Visit visit) const {
     if (!status) return;
-    status->route.forEach([&](const Routing::AttachedRouteKey& key, const Routing::AttachedRoute&) {
-      if (Lanx::MgmtIntfId::isMgmtIntfId(key.intfId)) return;
-      // Read again by key: a failure here costs this route, not the rest of the walk.
-      if (status->route.lookup(key).inUse && isSameVrf(key.vrfId)) visit(key);
+    forEachAttachedKey(*status, [&](const Routing::AttachedRouteKey& key) {
+      if (holdsAttachedRoute(*status, key)) visit(key);
     });
   }
 };

@@ -2,14 +2,18 @@
 
 // Fixtures for what is global to the process.
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "platform/base/Lock.h"
 #include "platform/base/Trace.h"
 #include "platform/base/Trasko.h"
 #include "platform/cliprint/Interrupt.h"
@@ -35,6 +39,26 @@ inline void inFreshProcess(const std::function<void()>& body) {
     std::_Exit(result.Failed() ? EXIT_FAILURE : EXIT_SUCCESS);
   };
   EXPECT_EXIT(runAndExit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+// Runs `work` again and again under the activity lock, until another thread, waiting for the lock,
+// has made `edit` while `work` yielded it. The last run is the one during which the edit was made.
+inline void repeatUntilEditedAtAYield(const std::function<void()>& edit,
+                                      const std::function<void()>& work) {
+  std::unique_lock activity(Kel::activityLock());
+  std::atomic<bool> waiting = false;
+  std::atomic<bool> edited = false;
+  std::thread agent([&] {
+    waiting = true;
+    const std::lock_guard guard(Kel::activityLock());
+    edit();
+    edited = true;
+  });
+  while (!waiting) std::this_thread::yield();
+  // On a busy machine the other thread may miss every yield of one run.
+  while (!edited) work();
+  activity.unlock();
+  agent.join();
 }
 
 // Matches a callable that raises an `E` with `text` in its message.

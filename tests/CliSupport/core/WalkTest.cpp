@@ -1,11 +1,7 @@
 #include <algorithm>
-#include <atomic>
-#include <mutex>
 #include <random>
-#include <thread>
 
 #include "CliSupport/core/PrefixHelpers.h"
-#include "platform/base/Lock.h"
 #include "tests/CliSupport/core/SnapshotTest.h"
 
 namespace test {
@@ -190,26 +186,42 @@ TEST_F(Walk, SurvivesEditsByAnotherThreadWhileItHasYielded) {
     router.route(host(11, i), ebgp, fec);
   }
 
-  std::unique_lock activity(Kel::activityLock());
-  std::atomic<bool> waiting = false;
-  bool edited = false;
-  std::thread agent([&] {
-    waiting = true;
-    const std::lock_guard guard(Kel::activityLock());
-    for (U32 i = 0; i < lasting; ++i) fib.erase(host(11, i));
-    for (U32 i = 0; i < 3 * lasting; ++i) router.route(host(12, i), ebgp, fec);
-    edited = true;
-  });
-  while (!waiting) std::this_thread::yield();
   Texts prefixes;
-  // On a busy machine the other thread may miss every yield of one walk.
-  while (!edited) prefixes = shown();
-  activity.unlock();
-  agent.join();
+  test::repeatUntilEditedAtAYield(
+      [&] {
+        for (U32 i = 0; i < lasting; ++i) fib.erase(host(11, i));
+        for (U32 i = 0; i < 3 * lasting; ++i) router.route(host(12, i), ebgp, fec);
+      },
+      [&] { prefixes = shown(); });
 
   EXPECT_EQ(
       std::ranges::count_if(prefixes, [](const std::string& p) { return p.starts_with("10."); }),
       lasting);
+}
+
+// The walk yields between the first 2001 hosts and the last two.
+TEST_F(Walk, HostViewReadsEachAttachedHostAsItEntersIt) {
+  for (U32 i = 0; i < 2001; ++i) {
+    router.attachedHost(fmt::format("10.0.{}.{}", i / 256, i % 256), "Vlan1");
+  }
+  router.attachedHost("10.9.9.8", "Vlan1");
+  router.attachedHost("10.9.9.9", "Vlan1");
+  auto& attached = router.ipv4.attachedRoutes->route;
+  const Routing::AttachedRouteKey comesIntoUse{VrfId(0), Lanx::IpGenAddr("10.9.9.8"),
+                                               Lanx::IntfId("Vlan1")};
+  const Routing::AttachedRouteKey goesAway{VrfId(0), Lanx::IpGenAddr("10.9.9.9"),
+                                           Lanx::IntfId("Vlan1")};
+  attached.set(comesIntoUse, {.inUse = false});
+
+  Texts prefixes;
+  test::repeatUntilEditedAtAYield(
+      [&] {
+        attached.set(comesIntoUse, {.inUse = true});
+        attached.erase(goesAway);
+      },
+      [&] { prefixes = shown({.host = true}); });
+  EXPECT_EQ(prefixes.size(), 2002U);
+  EXPECT_EQ(prefixes.back(), "10.9.9.8/32");
 }
 
 TEST_F(Walk, AcceptsByTypeProtocolAndNextHops) {

@@ -1,12 +1,8 @@
-#include <atomic>
 #include <map>
-#include <mutex>
-#include <thread>
 
 #include "CliSupport/core/PrefixHelpers.h"
 #include "CliSupport/summary/RouteSummary.h"
 #include "example/router/RouteSummary.h"
-#include "platform/base/Lock.h"
 #include "platform/base/Toggle.h"
 #include "platform/registry/Registry.h"
 #include "tests/support/Process.h"
@@ -232,25 +228,16 @@ TEST_F(RouteSummaries, CountNoRouteTwiceWhileTheTableChurns) {
   const auto host = [](U32 network, U32 i) { return pfx(network << 24 | i, 32); };
   for (U32 i = 0; i < hosts; ++i) router.route(host(10, i), demo::ebgp, demo::FecId());
 
-  std::unique_lock activity(Kel::activityLock());
-  std::atomic<bool> waiting = false;
-  std::atomic<bool> churned = false;
-  std::thread agent([&] {
-    waiting = true;
-    const std::lock_guard guard(Kel::activityLock());
-    for (U32 i = 0; i < hosts; ++i) {
-      fib.erase(host(10, i));
-      router.route(host(11, i), demo::ebgp, demo::FecId());
-    }
-    for (U32 i = 0; i < hosts; ++i) router.route(host(10, i), demo::ebgp, demo::FecId());
-    for (U32 i = 0; i < hosts; ++i) fib.erase(host(11, i));
-    churned = true;
-  });
-  while (!waiting) std::this_thread::yield();
-  // On a busy machine the other thread may miss every yield of one load.
-  while (!churned) EXPECT_LE(loaded<Ipv4>().totalNumRoutes(), S32{hosts});
-  activity.unlock();
-  agent.join();
+  test::repeatUntilEditedAtAYield(
+      [&] {
+        for (U32 i = 0; i < hosts; ++i) {
+          fib.erase(host(10, i));
+          router.route(host(11, i), demo::ebgp, demo::FecId());
+        }
+        for (U32 i = 0; i < hosts; ++i) router.route(host(10, i), demo::ebgp, demo::FecId());
+        for (U32 i = 0; i < hosts; ++i) fib.erase(host(11, i));
+      },
+      [&] { EXPECT_LE(loaded<Ipv4>().totalNumRoutes(), S32{hosts}); });
 }
 
 TEST_F(RouteSummaries, AddEachLoadToWhatIsThereAndLeaveCopiesAlone) {
