@@ -49,6 +49,19 @@ Routing::RouteKey parseKey(const RouteCommand& command) {
   return {prefix, static_cast<Routing::RoutePreference>(command.preference)};
 }
 
+void checkName(std::string_view name) {
+  if (std::ranges::any_of(name, isControlCharacter))
+    throw RouteRefusal("Names must not contain control characters");
+}
+
+// A VRF name is judged as it is read, so that a fault in what the command reads later does not
+// come first.
+L3::VrfName vrfNameOf(std::string_view text) {
+  L3::VrfName name(text);
+  checkName(text);
+  return name;
+}
+
 void parseVxlanFields(const RouteCommand& command, Via& via) {
   // Both messages end in a blank.
   if (!command.vni || command.routerMac.empty())
@@ -65,7 +78,7 @@ Via parseVia(const RouteCommand& command) {
   Via via{.hop = Lanx::IpGenAddr(command.hop),
           .intfId = Lanx::IntfId(command.intfName),
           .autoDiscoverNeighbor = command.autoDiscoverNeighbor};
-  if (command.egressVrf != command.vrfName) via.egressVrf = L3::VrfName(command.egressVrf);
+  if (command.egressVrf != command.vrfName) via.egressVrf = vrfNameOf(command.egressVrf);
   if (command.label) via.mplsLabel = Lanx::MplsLabel(*command.label);
   if (!command.vtepAddr.empty()) parseVxlanFields(command, via);
   return via;
@@ -85,14 +98,6 @@ void checkSameKind(const RouteCommand& command, const Route& route) {
       command.prefix));
 }
 
-void checkNames(const RouteCommand& command) {
-  for (const std::string_view name : {command.nextHopName, command.nexthopGroupName,
-                                      command.vrfName, command.leakToVrf, command.egressVrf}) {
-    if (std::ranges::any_of(name, isControlCharacter))
-      throw RouteRefusal("Names must not contain control characters");
-  }
-}
-
 void checkViaLimit(const Route& route, const Via& via, U32 limit) {
   if (limit == 0 || route.via.size() < limit) return;
   const auto isRestated = [&](const Via& held) { return isSameNexthop(held, via); };
@@ -106,8 +111,7 @@ CheckedCommand check(const RouteCommand& command, const Routing::RouteList& list
   CheckedCommand checked{.key = parseKey(command)};
   const Route* existing = Kel::lookup(list.route, checked.key).get();
   if (existing) checkSameKind(command, *existing);
-  checkNames(command);
-  checked.leakToVrf = L3::VrfName(command.leakToVrf);
+  checked.leakToVrf = vrfNameOf(command.leakToVrf);
   if (command.routeType == RouteType::forward) {
     checked.via = parseVia(command);
     const U32 limit = Kel::required(hardware, "routingHardwareStatus").maxEcmp;
@@ -116,6 +120,10 @@ CheckedCommand check(const RouteCommand& command, const Routing::RouteList& list
     if (command.bfdTracked && !command.localAddr.empty())
       checked.via.localAddr = Lanx::IpGenAddr(command.localAddr);
   }
+  // No other step can fail after these names are stored, and a route of some kinds uses none.
+  for (const std::string_view name :
+       {command.nextHopName, command.nexthopGroupName, command.vrfName, command.egressVrf})
+    checkName(name);
   return checked;
 }
 

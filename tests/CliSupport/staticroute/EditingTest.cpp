@@ -122,6 +122,45 @@ TEST_F(Editing, RaisesForWhatIsOutOfRangeOrUnreadable) {
             "\n10.0.0.0/8 10.1.1.1 label 8388608 255\n");
 }
 
+// A command with two faults is answered for the one that it comes to first: the route's own
+// fields, then the via's address and interface, egress VRF, label, VXLAN fields, the via limit,
+// the BFD local address, and the via's name last.
+TEST_F(Editing, AnswersForTheFaultItComesToFirst) {
+  const auto outcomeOf = [&](const StaticRoute& command) -> std::string {
+    try {
+      return tryAdd(command);
+    } catch (const Fenwa::RangeException&) {
+      return "out of range";
+    } catch (const Fenwa::ParseException&) {
+      return "unreadable";
+    }
+  };
+  const std::string tooLong(101, 'v');
+  const std::string badName = "Names must not contain control characters";
+  const std::string incomplete = "Static EVPN routes must specify VNI and router-mac-address ";
+  const std::pair<StaticRoute, std::string> cases[] = {
+      {{.prefix = net, .hop = "10.1.1.1", .name = "\n", .leakToVrf = tooLong}, "out of range"},
+      {{.prefix = net, .type = RouteType::nexthopGroup, .nexthopGroup = "\n", .leakToVrf = tooLong},
+       "out of range"},
+      {{.prefix = net, .hop = "there", .leakToVrf = "\t"}, badName},
+      {{.prefix = net, .hop = "there", .name = "\n"}, "unreadable"},
+      {{.prefix = net, .hop = "there", .egressVrf = "\x7f"}, "unreadable"},
+      {{.prefix = net, .intf = "Door1", .vrf = "\n"}, "unreadable"},
+      {{.prefix = net, .egressVrf = "\x7f", .label = 0x800001}, badName},
+      {{.prefix = net, .label = 0x800001, .name = "\n"}, "out of range"},
+      {{.prefix = net, .vtep = "192.0.2.9", .name = "\n"}, incomplete},
+      {{.prefix = net, .bfd = true, .localAddr = "here", .name = "\n"}, "unreadable"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(outcomeOf(cases[i].first), cases[i].second) << "case " << i;
+  EXPECT_TRUE(list->route.empty());
+
+  limitViasTo(1);
+  add({{.prefix = net, .hop = "10.1.1.1"}});
+  EXPECT_EQ(outcomeOf({.prefix = net, .hop = "10.1.1.2", .name = "\n"}),
+            "A maximum of 1 routes are allowed with the same prefix and preference");
+}
+
 TEST_F(Editing, OnlyAForwardingRouteNeedsTheHardwareStatus) {
   helper = construct("Rix::IpRouteCliPluginHelper", {nullptr});
   add({{.prefix = "1.0.0.0/8", .type = RouteType::drop}});
