@@ -151,8 +151,7 @@ void storeVia(const RouteCommand& command, const Via& via, Route& route) {
 
   route.via[via] = command.cost;
   route.viaNextHopName[via] = command.nextHopName;
-  if (command.resolutionProfile != Routing::Rib::ResolutionRibProfileConfig())
-    route.viaResRibProfileConfig[via] = command.resolutionProfile;
+  if (command.resolutionProfile) route.viaResRibProfileConfig[via] = command.resolutionProfile;
   if (command.bfdTracked) route.bfdTracked.insert(via);
   if (via.isEvpn()) route.ribBypass = command.ribBypass;
 }

@@ -116,7 +116,7 @@ private:
 
   // An entry may hold the profile that means none, which has no words to follow the keyword.
   void addProfile(const Routing::Rib::ResolutionRibProfileConfig& profile) {
-    if (profile != Routing::Rib::ResolutionRibProfileConfig()) add(" resolution ribs {}", profile);
+    if (profile) add(" resolution ribs {}", profile);
   }
 
   // The keyword without a tag would make the line unreadable, and lose the route with it.

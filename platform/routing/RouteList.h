@@ -21,6 +21,8 @@ struct ResolutionRibProfileConfig {
 
   Fenwa::String stringValue() const { return fmt::to_string(fmt::join(ribs, " ")); }
   bool operator==(const ResolutionRibProfileConfig&) const = default;
+  // False for the profile that means none.
+  explicit operator bool() const { return *this != ResolutionRibProfileConfig(); }
 };
 
 }  // namespace Routing::Rib
