@@ -1,10 +1,6 @@
 #include <algorithm>
-#include <atomic>
-#include <mutex>
-#include <thread>
 
 #include "CliSupport/staticroute/StaticRoutesCliSaver.h"
-#include "platform/base/Lock.h"
 #include "tests/CliSupport/staticroute/StaticRoutesFixture.h"
 #include "tests/support/Process.h"
 
@@ -226,28 +222,15 @@ TEST_F(Saver, SurvivesEditsMadeWhileItHasYielded) {
     for (U32 i = first; i < first + count; ++i)
       list->routeIs({Lanx::Prefix(Lanx::IpAddr(i), 32)}, RouteType::drop);
   };
-  const auto linesSavedAgainstAnEditor = [&] {
-    startOver();
-    addRoutes(0, routeCount);
-    std::unique_lock activity(Kel::activityLock());
-    std::atomic<bool> editorStarted = false;
-    std::thread editor([&] {
-      editorStarted = true;
-      const std::lock_guard editing(Kel::activityLock());
-      startOver();
-      addRoutes(routeCount, 4 * routeCount);
-    });
-    while (!editorStarted) std::this_thread::yield();
-    const std::string text = saveWith(construct("Rix::StaticRoutesCliSaver"));
-    activity.unlock();
-    editor.join();
-    return static_cast<U32>(std::ranges::count(text, '\n'));
-  };
-
-  // On a busy machine the editor may miss every yield of one walk.
-  U32 lines = routeCount;
-  for (int attempt = 0; attempt < 20 && lines == routeCount; ++attempt)
-    lines = linesSavedAgainstAnEditor();
+  addRoutes(0, routeCount);
+  std::string text;
+  test::repeatUntilEditedAtAYield(
+      [&] {
+        startOver();
+        addRoutes(routeCount, 4 * routeCount);
+      },
+      [&] { text = saveWith(construct("Rix::StaticRoutesCliSaver")); });
+  const auto lines = static_cast<U32>(std::ranges::count(text, '\n'));
   EXPECT_TRUE(lines > 0 && lines % 2001 == 0) << lines;
 }
 
