@@ -1,5 +1,7 @@
 #include "CliSupport/core/CachedFec.h"
 
+#include <algorithm>
+
 #include "platform/registry/Describe.h"
 
 namespace Rix {
@@ -13,6 +15,11 @@ void CachedFec::indexVias(bool withActions) {
     if (withActions) viaForwardingActionIs(position, each.forwardingAction());
     ++position;
   }
+}
+
+void CachedFec::markLooping(U32 line) {
+  loopMarkedAt_ = loopingHfec_ ? std::min(loopMarkedAt_, line) : line;
+  loopingHfec_ = true;
 }
 
 CachedFec& CachedFec::displayFor(FecRole role) {

@@ -61,6 +61,13 @@ class CachedFec : public Fenwa::Node {
   KEL_STATE(loopingHfec, bool);
   KEL_STATE(ucmpEligible, bool);
 
+  // Sets `loopingHfec`, found after `line` route lines of a print had begun. A mark that is found
+  // again keeps the earliest line.
+  void markLooping(U32 line);
+  // Whether the mark had been found by the time that `line` route lines of a print had begun. A
+  // print finds each mark where the first print found it, and so shows it on the same lines.
+  bool isLoopingBy(U32 line) const { return loopingHfec_ && loopMarkedAt_ <= line; }
+
   U32 nPrimaryVias() const { return hasBackup_ ? backupViaIndex_ : static_cast<U32>(via_.size()); }
 
   // Files each via's weight, and with `withActions` its forwarding action, under the position that
@@ -81,6 +88,7 @@ private:
 
   std::optional<FecRole> role_;
   U32 snapshotWeight_ = 0;
+  U32 loopMarkedAt_ = 0;  // a mark that the host sets counts from the first line
   Fenwa::Ptr<CachedFec> twin_;
 };
 

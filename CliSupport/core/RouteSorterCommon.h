@@ -75,6 +75,10 @@ class RouteSorterCommon : public RouteSorterBase {
   bool printsIpv6Layout();
   // `printCount` as the first print found it, before it took away the routes it does not show.
   S32 acceptedRouteCount();
+  // The route lines that the print under way has begun, by which loop marks are dated.
+  U32 routeLinesBegun() const { return routeLinesBegun_; }
+  void routeLineBegins() { ++routeLinesBegun_; }
+  void routeLinesBegunIs(U32 count) { routeLinesBegun_ = count; }
 
   struct Options {
     Fenwa::Ptr<const Dsf::VirtualOutputIntfIdTable> virtualOutputIntfIdTable;
@@ -90,6 +94,7 @@ protected:
 private:
   std::optional<bool> ipv6Layout_;
   std::optional<S32> acceptedRouteCount_;
+  U32 routeLinesBegun_ = 0;
 };
 
 // Whether the kernel has refused any route of the sorter's VRF and family. False in the host view.

@@ -1,7 +1,5 @@
 #include "CliSupport/render/LinePrinters.h"
 
-#include "CliSupport/core/CachedFec.h"
-
 namespace Rix {
 
 void startViaLine(RendererV2& out, unsigned indent) {
@@ -38,7 +36,7 @@ void printVxlanEntry(RendererV2& out, const Tunnel::TunnelTable::EvpnVxlanTunnel
 }
 
 void maybeAddRoutePriorityAndLoopStatus(RendererV2& out, Routing::RoutePriority priority,
-                                        const CachedFec* fec, bool detail) {
+                                        bool loops, bool detail) {
   if (!detail) return;
   const bool hasPriority = priority != Routing::RoutePriority::undefined;
   if (hasPriority) {
@@ -46,7 +44,7 @@ void maybeAddRoutePriorityAndLoopStatus(RendererV2& out, Routing::RoutePriority 
         " {}",
         attr("routePriority", Routing::toStrep(priority)).shownAs(Routing::toStrepShort(priority)));
   }
-  if (fec && fec->loopingHfec())
+  if (loops)
     out.addAttributes("{}", attr("loopingRoute", true).shownAs(hasPriority ? ", LR" : " LR"));
 }
 

@@ -15,8 +15,6 @@
 
 namespace Rix {
 
-class CachedFec;
-
 inline constexpr std::string_view multipleSourceVrfsName = "multiple source VRFs";
 
 // A new line that begins with "via".
@@ -43,8 +41,8 @@ void printVxlanEntry(RendererV2& out, const Lanx::IpGenAddr& vtepAddr, U32 vni,
 void printVxlanEntry(RendererV2& out, const Tunnel::TunnelTable::EvpnVxlanTunnelEntry& entry,
                      bool showLocalIntf);
 
-// With `detail`, the codes for the route's priority and for a FEC, which may be null, that loops.
+// With `detail`, the codes for the route's priority and for a route whose FEC loops.
 void maybeAddRoutePriorityAndLoopStatus(RendererV2& out, Routing::RoutePriority priority,
-                                        const CachedFec* fec, bool detail);
+                                        bool loops, bool detail);
 
 }  // namespace Rix

@@ -14,7 +14,10 @@ namespace {
 // Each walk either is the FEC's first at its depth or sets a mark, which bounds their number.
 class LoopMarking {
 public:
-  explicit LoopMarking(const RouteSorterCommon& sorter) : sorter_(sorter) {}
+  // Only the marks that had been found at this point of a print count, so that a walk that a later
+  // print takes again finds what the first print found here.
+  explicit LoopMarking(const RouteSorterCommon& sorter)
+      : sorter_(sorter), line_(sorter.routeLinesBegun()) {}
 
   void walk(CachedFec& fec) {
     chain_.push_back(&fec);
@@ -22,7 +25,7 @@ public:
       CachedFec* child = childOf(via);
       if (!child) continue;
       if (isWorthWalking(*child)) walk(*child);
-      if (marksItsParent(*child)) fec.loopingHfecIs(true);
+      if (marksItsParent(*child)) fec.markLooping(line_);
     }
     chain_.pop_back();
     std::size_t& least = finishedAtDepth_.try_emplace(fec.fecId(), chain_.size()).first->second;
@@ -37,7 +40,7 @@ private:
   }
 
   bool marksItsParent(const CachedFec& child) const {
-    return child.loopingHfec() || std::ranges::find(chain_, &child) != chain_.end();
+    return child.isLoopingBy(line_) || std::ranges::find(chain_, &child) != chain_.end();
   }
 
   // A walk that started no lower has found the loops that lie wholly below the FEC. What it cannot
@@ -57,7 +60,7 @@ private:
         for (const CachedVia& via : fec->via()) {
           const CachedFec* child = childOf(via);
           if (!child) continue;
-          if (!fec->loopingHfec() && marksItsParent(*child)) return true;
+          if (!fec->isLoopingBy(line_) && marksItsParent(*child)) return true;
           if (seen.insert(child->fecId()).second) level.push_back(child);
         }
       }
@@ -66,6 +69,7 @@ private:
   }
 
   const RouteSorterCommon& sorter_;
+  const U32 line_;
   std::vector<const CachedFec*> chain_;  // from the route's FEC down to the one being walked
   Kel::HashMap<FecId, std::size_t> finishedAtDepth_;
 };

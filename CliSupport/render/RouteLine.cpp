@@ -139,8 +139,11 @@ private:
                        attr("metric", route_.metric));
   }
 
+  // A mark that printing this route's vias finds shows from the next line on.
   void printCodesAndSourceVrf() {
-    maybeAddRoutePriorityAndLoopStatus(out_, route_.priority, hops_.fec, sorter_.detail());
+    const bool loops = hops_.fec && hops_.fec->isLoopingBy(sorter_.routeLinesBegun());
+    printing_.sorter.routeLineBegins();
+    maybeAddRoutePriorityAndLoopStatus(out_, route_.priority, loops, sorter_.detail());
     if (route_.srcVrf) printSourceVrf(out_, *route_.srcVrf);
   }
 

@@ -33,7 +33,9 @@ RoutePrinter<Family>::RoutePrinter(BasicRouteSorter<Family>& sorter, RendererV2&
       out_(out),
       layout_(sorter.printsIpv6Layout() ? Layout::ipv6 : Layout::ipv4),
       viaPrinter_(sorter, out),
-      nextHops_(sorter) {}
+      nextHops_(sorter) {
+  sorter.routeLinesBegunIs(0);
+}
 
 template <class Family>
 bool RoutePrinter<Family>::printRoute(const Route& route) {

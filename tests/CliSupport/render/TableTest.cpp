@@ -207,6 +207,35 @@ TEST_F(Table, KeepsItsLayoutWhenPrintingComesUponAnIpv6NextHop) {
   expectRepeatedPrintsAlike();
 }
 
+// Printing marks FECs that lead into a loop, and a route that its first print showed without the
+// mark keeps showing it so.
+TEST_F(Table, ShowsEachLoopMarkOnlyWhereItsFirstPrintShowedIt) {
+  query.detail = true;
+  const auto chainTo = [&](FecId end, int length) {
+    while (length-- > 0) end = router.fec({via("10.9.0.1", end)});
+    return end;
+  };
+  // A ring of ten, which the detour enters one level too deep to come round.
+  const FecId detour = router.newFecId();
+  const FecId ring = router.newFecId();
+  const FecId last = chainTo(ring, 1);
+  router.fec({.fecId = ring}, {via("10.9.0.1", chainTo(last, 8))});
+  router.fec({.fecId = detour}, {via("10.9.0.1", chainTo(last, 5))});
+  // The policy route is walked again on every print. The route over the ring marks it, and the last
+  // route takes that mark up to the FEC of the one over the detour alone.
+  router.route("10.0.0.0/16", ibgp,
+               {via("10.9.0.2", detour), via("", srTePolicy(router, "192.0.2.9", 10, {}))});
+  const FecId aside = router.route("10.1.0.0/16", ibgp, {via("10.9.0.2", detour)});
+  router.route("10.2.0.0/16", ibgp, ring);
+  router.route("10.3.0.0/16", ibgp, {via("10.9.0.3", aside)});
+  const std::string lines = routeLines();
+  for (const char* unmarked : {"10.0.0.0/16 [200/0]\n", "10.1.0.0/16 [200/0]\n"})
+    EXPECT_THAT(lines, HasSubstr(unmarked));
+  for (const char* marked : {"10.2.0.0/16 [200/0] LR\n", "10.3.0.0/16 [200/0] LR\n"})
+    EXPECT_THAT(lines, HasSubstr(marked));
+  expectRepeatedPrintsAlike();
+}
+
 TEST_F(Table, PutsAReachableIpv4DefaultRouteFirstAndOnlyThere) {
   router.route("0.0.0.0/0", staticRoute, {peer});
   router.route("10.1.0.0/16", dropRoute, router.fec({}));

@@ -156,12 +156,15 @@ private:
   std::vector<TunnelId> tunnels_;
 };
 
-template <class Family>
-std::string printTable(const RandomGraph& graph, U32 format) {
-  const Fenwa::Value sorter = makeSorter<Family>(graph.router, graph.query);
+std::string print(const Fenwa::Value& sorter, U32 format) {
   return captureOutput([&](U32 fd) {
     EXPECT_TRUE(sorter.call("printRoutes", {fd, format, false}).as<bool>());
   });
+}
+
+template <class Family>
+std::string printTable(const RandomGraph& graph, U32 format) {
+  return print(makeSorter<Family>(graph.router, graph.query), format);
 }
 
 // Each table gets a graph of its own, because reading uses up a corrupt record's good reads.
@@ -188,6 +191,17 @@ void expectEachRouteAsInTheWholeTable(U32 seed) {
   }
 }
 
+template <class Family>
+void expectAlikeWhenPrintedAgain(U32 seed) {
+  const RandomGraph graph(seed, /*corrupts=*/false);
+  for (const auto& [first, second] :
+       {std::pair(textFormat, jsonFormat), {jsonFormat, textFormat}}) {
+    const Fenwa::Value sorter = makeSorter<Family>(graph.router, graph.query);
+    print(sorter, first);
+    EXPECT_EQ(print(sorter, second), printTable<Family>(graph, second)) << "format " << second;
+  }
+}
+
 TEST(RandomGraphs, PrintToTheEndAndAsStrictJson) {
   std::string allText;
   for (U32 seed = 1; seed <= 400 && !HasFailure(); ++seed) {
@@ -202,6 +216,16 @@ TEST(RandomGraphs, PrintToTheEndAndAsStrictJson) {
         std::string("Using VRF Selection Policy"), std::string(", color 2"),
         std::string("rewrite index 0x"), std::string("backup via LDP")})
     EXPECT_NE(allText.find(words), allText.npos) << words;
+}
+
+// Loop marks too: a mark that printing a route leaves on a FEC shows only on the lines that follow,
+// in every print.
+TEST(RandomGraphs, PrintTheSameAgainInEitherFormat) {
+  for (U32 seed = 1; seed <= 100 && !HasFailure(); ++seed) {
+    SCOPED_TRACE(seed);
+    expectAlikeWhenPrintedAgain<Ipv4>(seed);
+    expectAlikeWhenPrintedAgain<Ipv6>(seed);
+  }
 }
 
 TEST(RandomGraphs, ShowARouteTheSameWhateverWasPrintedBeforeIt) {
