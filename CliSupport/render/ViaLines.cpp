@@ -294,6 +294,7 @@ private:
                                   .layout = context_.layout,
                                   .prefix = context_.prefix,
                                   .vrfId = context_.vrfId,
+                                  .routeIntf = context_.routeIntf,
                                   .showVxlanLocalIntf = context_.showVxlanLocalIntf,
                                   .indent = context_.indent,
                                   .depth = context_.depth + 1,
@@ -302,7 +303,12 @@ private:
 
   const CachedVia& source() const { return fec_.sourceVia(position_); }
   const Fenwa::String& nexthop() const { return fec_.nexthopAddr(position_); }
-  const Fenwa::String& interface() const { return fec_.interface(position_); }
+  // Further down, the display of a via without an interface leaves the route's to the route.
+  Fenwa::String interface() const {
+    const Fenwa::String& shown = fec_.interface(position_);
+    if (context_.depth == 0 || !shown.empty() || source().intfId()) return shown;
+    return context_.routeIntf.stringValue();
+  }
 
   bool isIpv4Layout() const { return context_.layout == Layout::ipv4; }
   bool isFallback() const { return fec_.fallbackViaHas(position_); }

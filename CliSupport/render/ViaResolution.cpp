@@ -80,7 +80,9 @@ private:
     fec.labelIs(position, via.viaLabel());
     fec.viaTypeStringIs(position, via.isBackup() ? "backup" : "active");
     fec.nexthopAddrIs(position, shownNexthop(via));
-    fec.interfaceIs(position, shownInterface(via, routeIntf_).stringValue());
+    // The FECs below serve every route that refers to them, so their via lines add the interface.
+    const Lanx::IntfId routeIntf = depth_ == 0 ? routeIntf_ : Lanx::IntfId();
+    fec.interfaceIs(position, shownInterface(via, routeIntf).stringValue());
     fec.vrfIdIs(position, via.vrfId());
     fec.vrfNameIs(position, via.vrfName());
   }
@@ -163,6 +165,7 @@ const CachedFec& resolveVias(RouteSorterCommon& sorter, CachedFec& fec, FecRole 
                              Lanx::IntfId routeIntf) {
   CachedFec& display = fec.displayFor(role);
   if (display.numEntries() != 0) return display;
+  display.routeIntfIs(routeIntf);
 
   if (isShownFlattened(sorter, display)) {
     updateTunSortedVia(display, sorter);

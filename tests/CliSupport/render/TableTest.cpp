@@ -236,6 +236,30 @@ TEST_F(Table, ShowsEachLoopMarkOnlyWhereItsFirstPrintShowedIt) {
   expectRepeatedPrintsAlike();
 }
 
+// A via without an interface shows that of the receive route's address, also in a FEC further down
+// that other routes share.
+TEST_F(Table, ShowsTheInterfaceOfEachReceiveRouteBelowItsOwnVias) {
+  router.interface("Loopback0", {"192.0.2.1/32", "fd00::1/128"});
+  router.interface("Loopback1", {"192.0.2.2/32", "fd00::2/128"});
+  const FecId shared = router.fec({via("0.0.0.0"), via("10.5.5.5")});
+  router.route("192.0.2.1/32", receive, {via("10.9.0.1", shared)});
+  router.route("192.0.2.2/32", receive, {via("10.9.0.2", shared)});
+  router.route("fd00::1/128", receive, {via("fe80::1", shared)});
+  router.route("fd00::2/128", receive, {via("fe80::2", shared)});
+  EXPECT_EQ(routeLines(), R"(
+ C        192.0.2.1/32 [0/0]
+           via 10.9.0.1
+              directly connected, Loopback0
+              via 10.5.5.5, Loopback0
+ C        192.0.2.2/32 [0/0]
+           via 10.9.0.2
+              directly connected, Loopback1
+              via 10.5.5.5, Loopback1
+)");
+  expectRepeatedPrintsAlike();
+  expectRepeatedPrintsAlike<Ipv6>();
+}
+
 TEST_F(Table, PutsAReachableIpv4DefaultRouteFirstAndOnlyThere) {
   router.route("0.0.0.0/0", staticRoute, {peer});
   router.route("10.1.0.0/16", dropRoute, router.fec({}));
