@@ -52,9 +52,9 @@ class CachedFec : public Fenwa::Node {
   // The via that each position was filled from; the default via where the position has none, as in
   // a flattened FEC. The registry does not show this.
   KEL_MAP(sourceVia, ByPosition<CachedVia>);
-  // The interface that a route's display shows for a via that has none, which the vias of the FECs
-  // below then show too. The registry does not show this.
-  KEL_STATE(routeIntf, Lanx::IntfId);
+  // The name of the interface that a route's display shows for a via that has none, which the vias
+  // of the FECs below then show too. The registry does not show this.
+  KEL_STATE(routeIntf, Fenwa::String);
   KEL_STATE(backupViaIndex, U32);
   // The sum of the primary vias' weights.
   KEL_STATE(weight, U32);

@@ -257,7 +257,7 @@ private:
             .prefix = route_.prefix,
             .vrfId = sorter_.vrfId(),
             .nexthopGroup = hops_.kind == Kind::nexthopGroup,
-            .routeIntf = hops_.display->routeIntf(),
+            .routeIntf = &hops_.display->routeIntf(),
             .showVxlanLocalIntf = hops_.showVxlanLocalIntf,
             .indent = viaIndent,
             .nesting = nesting_};

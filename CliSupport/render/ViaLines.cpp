@@ -238,6 +238,7 @@ private:
   void printEncapsulation() {
     printLabels(fec_, position_);
     const Tunnel::CliSupport::CachedIpTunnelInfo& encap = fec_.ipEncapTunInfo(position_);
+    if (encap.tunnelType.empty()) return;
     // The description of a tunnel interface's tunnel says all that its encapsulation's would.
     if (describesTunnel()) return encap.maybePrintTunnelEncapDetails(out_);
     encap.maybePrintTunnelEncapInfo(out_, !interface().empty());
@@ -304,10 +305,11 @@ private:
   const CachedVia& source() const { return fec_.sourceVia(position_); }
   const Fenwa::String& nexthop() const { return fec_.nexthopAddr(position_); }
   // Further down, the display of a via without an interface leaves the route's to the route.
-  Fenwa::String interface() const {
+  const Fenwa::String& interface() const {
     const Fenwa::String& shown = fec_.interface(position_);
-    if (context_.depth == 0 || !shown.empty() || source().intfId()) return shown;
-    return context_.routeIntf.stringValue();
+    if (context_.depth == 0 || !shown.empty() || !context_.routeIntf || source().intfId())
+      return shown;
+    return *context_.routeIntf;
   }
 
   bool isIpv4Layout() const { return context_.layout == Layout::ipv4; }

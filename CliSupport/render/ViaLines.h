@@ -40,8 +40,8 @@ struct ViaContext {
   VrfId vrfId;
   // Whether the FEC is shown by its nexthop-group records.
   bool nexthopGroup = false;
-  // What a via below the route's own FEC shows when it has no interface of its own.
-  Lanx::IntfId routeIntf;
+  // What a via below the route's own FEC shows when it has no interface of its own; null for none.
+  const Fenwa::String* routeIntf = nullptr;
   bool showVxlanLocalIntf = false;
   // Where the lines of depth 0 start, and how many levels further right these stand.
   unsigned indent = 0;

@@ -165,7 +165,7 @@ const CachedFec& resolveVias(RouteSorterCommon& sorter, CachedFec& fec, FecRole 
                              Lanx::IntfId routeIntf) {
   CachedFec& display = fec.displayFor(role);
   if (display.numEntries() != 0) return display;
-  display.routeIntfIs(routeIntf);
+  display.routeIntfIs(routeIntf.stringValue());
 
   if (isShownFlattened(sorter, display)) {
     updateTunSortedVia(display, sorter);
