@@ -59,27 +59,35 @@ public:
       enter(route);
       allowWatchdog(watchdog_);
     });
-    const Routing::AttachedRouteStatus* attached = sorter_.attachedRtStatus().get();
-    for (const Routing::AttachedRouteKey& host : attachedHosts(attached)) {
-      // Read as it is entered, since the walk may have yielded after the keys were gathered.
-      if (!sorter_.vrfScope().holdsAttachedRoute(*attached, host)) continue;
-      enter(sorter_.createAttachedRoute(host.addr, host.intfId));
-      allowWatchdog(watchdog_);
-    }
+    if (const Routing::AttachedRouteStatus* attached = sorter_.attachedRtStatus().get())
+      attachedHosts(*attached);
   }
 
 private:
-  // The keys of the family's attached routes, by address: each gets a FEC of its own, and these
-  // then lie in memory as they will be printed.
-  static std::vector<Routing::AttachedRouteKey> attachedHosts(
-      const Routing::AttachedRouteStatus* attached) {
-    std::vector<Routing::AttachedRouteKey> hosts;
-    if (!attached) return hosts;
-    VrfScope::forEachAttachedKey(*attached, [&](const Routing::AttachedRouteKey& key) {
-      if (key.addr.af() == Family::af) hosts.push_back(key);
+  struct AttachedHost {
+    Routing::AttachedRouteKey key;
+    bool inUse = false;
+  };
+
+  // Enters the attached hosts by address: each gets a FEC of its own, and these then lie in memory
+  // as they will be printed. Each is judged as it is entered, since the walk may have yielded.
+  void attachedHosts(const Routing::AttachedRouteStatus& status) {
+    const auto& table = status.route;
+    std::vector<AttachedHost> hosts;
+    VrfScope::forEachAttachedKey(status, [&](const Routing::AttachedRouteKey& key) {
+      // Read again by key: a failure here costs this route, not the rest of the walk.
+      if (key.addr.af() == Family::af) hosts.push_back({key, table.lookup(key).inUse});
     });
-    std::ranges::stable_sort(hosts, {}, &Routing::AttachedRouteKey::addr);
-    return hosts;
+    std::ranges::stable_sort(hosts, {}, [](const AttachedHost& host) { return host.key.addr; });
+
+    const U64 read = table.changeCount();
+    for (const AttachedHost& host : hosts) {
+      // What was read still stands if nothing has changed, and is read again otherwise.
+      const bool inUse = table.changeCount() == read ? host.inUse : table.lookup(host.key).inUse;
+      if (!inUse || !sorter_.vrfScope().isSameVrf(host.key.vrfId)) continue;
+      enter(sorter_.createAttachedRoute(host.key.addr, host.key.intfId));
+      allowWatchdog(watchdog_);
+    }
   }
 
   void forEachRouteCacheRoute(auto visit) {

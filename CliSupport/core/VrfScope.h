@@ -37,13 +37,6 @@ struct VrfScope {
     }
   }
 
-  // Whether the attached route of `key` is in use and the VRF's. Read again by key: a failure here
-  // costs this route, not the rest of the walk.
-  bool holdsAttachedRoute(const Routing::AttachedRouteStatus& status,
-                          const Routing::AttachedRouteKey& key) const {
-    return status.route.lookup(key).inUse && isSameVrf(key.vrfId);
-  }
-
   // Calls `visit(key)` for the key of each attached route of any VRF, in use or not, but for those
   // on management interfaces.
   template <class Visit>
@@ -58,7 +51,8 @@ struct VrfScope {
   void forEachAttachedRoute(const Routing::AttachedRouteStatus* status, Visit visit) const {
     if (!status) return;
     forEachAttachedKey(*status, [&](const Routing::AttachedRouteKey& key) {
-      if (holdsAttachedRoute(*status, key)) visit(key);
+      // Read again by key: a failure here costs this route, not the rest of the walk.
+      if (status->route.lookup(key).inUse && isSameVrf(key.vrfId)) visit(key);
     });
   }
 };

@@ -29,6 +29,9 @@ public:
   };
 
   std::size_t size() const { return slotOf_.size(); }
+  // Grows with every change, so that a reader knows whether what it read before it yielded still
+  // stands.
+  U64 changeCount() const { return changes_; }
   bool empty() const { return slotOf_.empty(); }
   bool has(const Key& key) const { return peek(key) != nullptr; }
 
@@ -73,6 +76,7 @@ public:
       slots_[position->second].published = ++publications_;
     }
     std::optional<Entry>& entry = slots_[position->second].entry;
+    ++changes_;
     notify(key, entry ? &entry->second : nullptr, &value);
     entry.emplace(key, std::move(value));
   }
@@ -83,6 +87,7 @@ public:
   void erase(const Key& key) {
     const std::optional<std::size_t> slot = Kel::get(slotOf_, key);
     if (!slot) return;
+    ++changes_;
     notify(key, &slots_[*slot].entry->second, nullptr);
     slotOf_.erase(key);
     slots_[*slot].entry.reset();
@@ -148,6 +153,7 @@ private:
   // A record keeps its slot for life, which is what lets a walk outlast changes.
   std::vector<Slot> slots_;
   U64 publications_ = 0;
+  U64 changes_ = 0;
   std::vector<std::size_t> freeSlots_;
   Kel::HashMap<Key, std::size_t> slotOf_;
   mutable std::vector<Observer*> observers_;
