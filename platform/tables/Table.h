@@ -29,11 +29,11 @@ public:
   };
 
   std::size_t size() const { return slotOf_.size(); }
+  bool empty() const { return slotOf_.empty(); }
+  bool has(const Key& key) const { return peek(key) != nullptr; }
   // Grows with every change, so that a reader knows whether what it read before it yielded still
   // stands.
   U64 changeCount() const { return changes_; }
-  bool empty() const { return slotOf_.empty(); }
-  bool has(const Key& key) const { return peek(key) != nullptr; }
 
   // The record in place, or null; good only until the reader yields or the table changes.
   const Value* peek(const Key& key) const {
