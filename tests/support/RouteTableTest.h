@@ -73,6 +73,23 @@ protected:
     router.route("240.0.0.0/4", {Ipv4::RouteType::martian}, {demo::via("fe80::1", "Ethernet1")});
   }
 
+  // A ring of ten FECs, and a detour that enters it at depth 7, one level too deep to come round.
+  struct RingAndDetour {
+    demo::FecId detour;
+    demo::FecId ring;
+  };
+  RingAndDetour ringAndDetour() {
+    const auto chainTo = [&](demo::FecId end, int length) {
+      while (length-- > 0) end = router.fec({demo::via("10.9.0.1", end)});
+      return end;
+    };
+    const RingAndDetour fecs{router.newFecId(), router.newFecId()};
+    const demo::FecId last = chainTo(fecs.ring, 1);
+    router.fec({.fecId = fecs.ring}, {demo::via("10.9.0.1", chainTo(last, 8))});
+    router.fec({.fecId = fecs.detour}, {demo::via("10.9.0.1", chainTo(last, 5))});
+    return fecs;
+  }
+
   // Shows only the next hops on this interface.
   void filterByInterface(std::string_view name) {
     query.intf = true;

@@ -211,16 +211,7 @@ TEST_F(Table, KeepsItsLayoutWhenPrintingComesUponAnIpv6NextHop) {
 // mark keeps showing it so.
 TEST_F(Table, ShowsEachLoopMarkOnlyWhereItsFirstPrintShowedIt) {
   query.detail = true;
-  const auto chainTo = [&](FecId end, int length) {
-    while (length-- > 0) end = router.fec({via("10.9.0.1", end)});
-    return end;
-  };
-  // A ring of ten, which the detour enters one level too deep to come round.
-  const FecId detour = router.newFecId();
-  const FecId ring = router.newFecId();
-  const FecId last = chainTo(ring, 1);
-  router.fec({.fecId = ring}, {via("10.9.0.1", chainTo(last, 8))});
-  router.fec({.fecId = detour}, {via("10.9.0.1", chainTo(last, 5))});
+  const auto [detour, ring] = ringAndDetour();
   // The policy route is walked again on every print. The route over the ring marks it, and the last
   // route takes that mark up to the FEC of the one over the detour alone.
   router.route("10.0.0.0/16", ibgp,

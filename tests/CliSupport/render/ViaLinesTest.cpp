@@ -267,16 +267,7 @@ TEST_F(ViaLines, ResolveAFecAgainWhenAShorterPathReachesFurtherBelowIt) {
 
 TEST_F(ViaLines, MarkALoopThatTheDepthLimitCutShortOnTheFirstWalk) {
   query.detail = true;
-  const auto chainTo = [&](FecId end, int length) {
-    while (length-- > 0) end = router.fec({via("10.9.0.1", end)});
-    return end;
-  };
-  // A ring of ten. The detour enters it at depth 7, one level too deep to come round.
-  const FecId detour = router.newFecId();
-  const FecId first = router.newFecId();
-  const FecId last = chainTo(first, 1);
-  router.fec({.fecId = first}, {via("10.9.0.1", chainTo(last, 8))});
-  router.fec({.fecId = detour}, {via("10.9.0.1", chainTo(last, 5))});
+  const auto [detour, first] = ringAndDetour();
 
   router.route(prefix, ibgp, {via("10.9.0.2", detour)});
   EXPECT_THAT(routeLines(), HasSubstr(" [200/0]\n"));
