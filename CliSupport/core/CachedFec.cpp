@@ -18,7 +18,7 @@ void CachedFec::indexVias(bool withActions) {
 }
 
 void CachedFec::markLooping(U32 line) {
-  loopMarkedAt_ = loopingHfec_ ? std::min(loopMarkedAt_, line) : line;
+  loopMarkedAt_ = loopingHfec_ ? std::min(loopMarkedAt_, line + 1) : line + 1;
   loopingHfec_ = true;
 }
 

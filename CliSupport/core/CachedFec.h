@@ -69,7 +69,10 @@ class CachedFec : public Fenwa::Node {
   void markLooping(U32 line);
   // Whether the mark had been found by the time that `line` route lines of a print had begun. A
   // print finds each mark where the first print found it, and so shows it on the same lines.
-  bool isLoopingBy(U32 line) const { return loopingHfec_ && loopMarkedAt_ <= line; }
+  bool isLoopingBy(U32 line) const { return loopingHfec_ && loopMarkedAt_ <= line + 1; }
+  // Whether the mark had been found before `line` route lines had begun. A walk taken then counts
+  // no other mark, since a later print that takes it again finds there the marks that it left.
+  bool isLoopingBefore(U32 line) const { return loopingHfec_ && loopMarkedAt_ <= line; }
 
   U32 nPrimaryVias() const { return hasBackup_ ? backupViaIndex_ : static_cast<U32>(via_.size()); }
 
@@ -91,7 +94,8 @@ private:
 
   std::optional<FecRole> role_;
   U32 snapshotWeight_ = 0;
-  U32 loopMarkedAt_ = 0;  // a mark that the host sets counts from the first line
+  // One more than the line at which a print found the mark; 0, before every line, for the host's.
+  U32 loopMarkedAt_ = 0;
   Fenwa::Ptr<CachedFec> twin_;
 };
 

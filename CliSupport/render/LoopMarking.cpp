@@ -14,8 +14,8 @@ namespace {
 // Each walk either is the FEC's first at its depth or sets a mark, which bounds their number.
 class LoopMarking {
 public:
-  // Only the marks that had been found at this point of a print count, so that a walk that a later
-  // print takes again finds what the first print found here.
+  // Only the marks found before this line of a print and those of this walk count, so that a walk
+  // that a later print takes again finds what the first print found here.
   explicit LoopMarking(const RouteSorterCommon& sorter)
       : sorter_(sorter), line_(sorter.routeLinesBegun()) {}
 
@@ -25,7 +25,10 @@ public:
       CachedFec* child = childOf(via);
       if (!child) continue;
       if (isWorthWalking(*child)) walk(*child);
-      if (marksItsParent(*child)) fec.markLooping(line_);
+      if (marksItsParent(*child)) {
+        fec.markLooping(line_);
+        marked_.insert(fec.fecId());
+      }
     }
     chain_.pop_back();
     std::size_t& least = finishedAtDepth_.try_emplace(fec.fecId(), chain_.size()).first->second;
@@ -40,7 +43,11 @@ private:
   }
 
   bool marksItsParent(const CachedFec& child) const {
-    return child.isLoopingBy(line_) || std::ranges::find(chain_, &child) != chain_.end();
+    return isMarked(child) || std::ranges::find(chain_, &child) != chain_.end();
+  }
+
+  bool isMarked(const CachedFec& fec) const {
+    return fec.isLoopingBefore(line_) || marked_.contains(fec.fecId());
   }
 
   // A walk that started no lower has found the loops that lie wholly below the FEC. What it cannot
@@ -60,7 +67,7 @@ private:
         for (const CachedVia& via : fec->via()) {
           const CachedFec* child = childOf(via);
           if (!child) continue;
-          if (!fec->isLoopingBy(line_) && marksItsParent(*child)) return true;
+          if (!isMarked(*fec) && marksItsParent(*child)) return true;
           if (seen.insert(child->fecId()).second) level.push_back(child);
         }
       }
@@ -72,6 +79,7 @@ private:
   const U32 line_;
   std::vector<const CachedFec*> chain_;  // from the route's FEC down to the one being walked
   Kel::HashMap<FecId, std::size_t> finishedAtDepth_;
+  Kel::HashSet<FecId> marked_;  // by this walk
 };
 
 }  // namespace

@@ -227,6 +227,32 @@ TEST_F(Table, ShowsEachLoopMarkOnlyWhereItsFirstPrintShowedIt) {
   expectRepeatedPrintsAlike();
 }
 
+// A walk that the policy route takes again on a later print finds the marks that it left on the
+// first, and must not carry them further up than the first print did.
+TEST_F(Table, ShowsNoLoopMarkThatOnlyALaterPrintsWalkCouldFind) {
+  query.detail = true;
+  const auto chainTo = [&](FecId end, int length) {
+    while (length-- > 0) end = router.fec({via("10.9.0.1", end)});
+    return end;
+  };
+  // A ring of ten, which the long chain reaches one level too deep to come round.
+  // The policy route walks the long chain first, before the ring.
+  const FecId longChain = router.newFecId();
+  const FecId ring = router.newFecId();
+  router.fec({.fecId = ring}, {via("10.9.0.1", chainTo(ring, 9))});
+  router.fec({.fecId = longChain}, {via("10.9.0.1", chainTo(ring, 14))});
+  router.route("10.0.0.0/16", ibgp, longChain);
+  router.route("10.1.0.0/16", ibgp,
+               {via("10.9.0.2", longChain), via("10.9.0.3", ring),
+                via("", srTePolicy(router, "192.0.2.9", 10, {}))});
+  router.route("10.2.0.0/16", ibgp, longChain);
+  const std::string lines = routeLines();
+  for (const char* unmarked : {"10.0.0.0/16 [200/0]\n", "10.2.0.0/16 [200/0]\n"})
+    EXPECT_THAT(lines, HasSubstr(unmarked));
+  EXPECT_THAT(lines, HasSubstr("10.1.0.0/16 [200/0] LR\n"));
+  expectRepeatedPrintsAlike();
+}
+
 // A via without an interface shows that of the receive route's address, also in a FEC further down
 // that other routes share.
 TEST_F(Table, ShowsTheInterfaceOfEachReceiveRouteBelowItsOwnVias) {
