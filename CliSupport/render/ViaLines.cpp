@@ -307,7 +307,8 @@ private:
   // Further down, the display of a via without an interface leaves the route's to the route.
   const Fenwa::String& interface() const {
     const Fenwa::String& shown = fec_.interface(position_);
-    if (context_.depth == 0 || !shown.empty() || !context_.routeIntf || source().intfId())
+    if (context_.depth == 0 || !shown.empty() || !context_.routeIntf ||
+        context_.routeIntf->empty() || source().intfId())
       return shown;
     return *context_.routeIntf;
   }
